@@ -1,7 +1,13 @@
 #include "EntryWindowFixture.h"
 
+#include "domain/tables/ReportTables.h"
+#include "domain/tables/TableDefinition.h"
+
 #include <QApplication>
+#include <QTabBar>
 #include <QTest>
+#include <QWheelEvent>
+#include <algorithm>
 
 namespace {
 
@@ -78,6 +84,7 @@ struct MaskCase {
 TEST_F(EntryKeysTest, FieldsAcceptOnlyWhatTheirMaskAccepts) {
     const MaskCase cases[] = {
         {1, "TM101", "1a2b", "12"},         // letters refused
+        {1, "TM104", "1 2", "12"},          // no blank between digits
         {1, "TM101", "12345678", "123456"}, // six digits
         {1, "TM103", "1234567", "12345"},   // five digits
         {2, "TM201", "-3,5", "35"},         // no sign, no decimal comma
@@ -96,6 +103,67 @@ TEST_F(EntryKeysTest, FieldsAcceptOnlyWhatTheirMaskAccepts) {
         QTest::keyClicks(f, c.typed);
         EXPECT_EQ(f->text(), c.shown) << c.cell << " " << c.typed;
     }
+}
+
+// A page's typed values survive every key (and the wheel over the tabs) that could leave the page
+// or close the window.
+TEST_F(EntryKeysTest, EscapeArrowsAndCtrlTabKeepThePageAndItsTypedValues) {
+    open();
+    showTable(3);
+    QLineEdit* typed = field("TM302");
+    typed->setFocus();
+    typed->selectAll();
+    QTest::keyClicks(typed, "15");
+    for (int key : {Qt::Key_Escape, Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down, Qt::Key_PageDown})
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
+    QTest::keyClick(window.get(), Qt::Key_Escape);
+    QWheelEvent wheel(QPointF(5, 5), QPointF(5, 5), {}, QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QApplication::sendEvent(pages()->tabBar(), &wheel);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(pages()->currentIndex(), pageIndexOf(3));
+    EXPECT_EQ(typed->text(), "15");
+    EXPECT_EQ(pages()->focusPolicy(), Qt::NoFocus);
+    EXPECT_EQ(pages()->tabBar()->focusPolicy(), Qt::NoFocus);
+    EXPECT_TRUE(dialogs->errors.isEmpty());
+}
+
+// Enter walks the page's fields in the described tab order (Table 4 across its rows, Table 6
+// through its read-only newborn cells) and after the last field comes back to the first.
+TEST_F(EntryKeysTest, EnterCyclesThroughThePageFieldsInTabOrder) {
+    open();
+    for (int table : {1, 4, 6, 9}) {
+        SCOPED_TRACE(table);
+        showTable(table);
+        QList<CellDefinition> cells = reportTable(table).cells;
+        std::stable_sort(cells.begin(), cells.end(),
+                         [](const CellDefinition& a, const CellDefinition& b) { return a.tabOrder < b.tabOrder; });
+        field(cells.first().name)->setFocus();
+        for (int step = 1; step <= cells.size(); ++step) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            ASSERT_EQ(QApplication::focusWidget(), field(cells[step % cells.size()].name)) << step;
+        }
+    }
+    showTable(4);
+    field("TM401")->setFocus();
+    QTest::keyClick(field("TM401"), Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), field("TM416"));
+    QTest::keyClick(field("TM416"), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), field("TM431"));
+    QTest::keyClick(field("TM431"), Qt::Key_Backtab);
+    EXPECT_EQ(QApplication::focusWidget(), field("TM416"));
+    EXPECT_TRUE(dialogs->messages.isEmpty());
+}
+
+TEST_F(EntryKeysTest, ReadOnlyCellsLookReadOnlyAndTheWindowKeepsItsSize) {
+    QLineEdit* newborns = field("TM6b02");
+    QLineEdit* head = field("TM6b01");
+    EXPECT_TRUE(newborns->isReadOnly());
+    EXPECT_FALSE(head->isReadOnly());
+    EXPECT_NE(newborns->palette().color(QPalette::Base), head->palette().color(QPalette::Base));
+    EXPECT_EQ(window->minimumSize(), QSize(813, 592));
+    EXPECT_EQ(window->maximumSize(), QSize(813, 592));
 }
 
 } // namespace
