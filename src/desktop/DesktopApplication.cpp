@@ -1,6 +1,7 @@
 #include "DesktopApplication.h"
 
 #include "CommandRunner.h"
+#include "KeptWindow.h"
 #include "MainWindow.h"
 #include "QtTranslations.h"
 #include "Session.h"
@@ -43,9 +44,9 @@ int runDesktop(const QString& programFolder, bool demo) {
     window.setCommand(QStringLiteral("actSend"), [&exchange] { exchange.send(); });
     window.setCommand(QStringLiteral("actReceive"), [&exchange] { exchange.receive(); });
     window.setCommand(QStringLiteral("actImportJet"), [&exchange] { exchange.importJet(); });
-    // Created at start and kept for the run: each menu item reloads it with its book.
-    ReferenceBookWindow books(*data, &window);
-    setReferenceBookCommands(window, books);
+    // One window for the run: each menu item reloads it with its book.
+    setReferenceBookCommands(
+        window, keptWindow<ReferenceBookWindow>([&data, &window] { return new ReferenceBookWindow(*data, &window); }));
     FarmImportCommand farmImport(*data, &window);
     window.setCommand(QStringLiteral("actImportFarmWorkbook"), [&farmImport] { farmImport.run(); });
     window.show();

@@ -3,6 +3,7 @@
 #include "desktop/CommandRunner.h"
 #include "desktop/Controls.h"
 #include "desktop/DialogService.h"
+#include "desktop/KeptWindow.h"
 #include "desktop/MainWindow.h"
 #include "desktop/Session.h"
 #include "desktop/WaitCursor.h"
@@ -123,10 +124,10 @@ void ConsistencyWindow::correctFinding(int row) {
 }
 
 void setConsistencyCommand(Database& data, MainWindow& main) {
-    // A child of the main window, which deletes it at the end of the run.
-    auto* window = new ConsistencyWindow(data, main.session(), &main);
+    const auto window =
+        keptWindow<ConsistencyWindow>([&data, &main] { return new ConsistencyWindow(data, main.session(), &main); });
     main.setCommand(QStringLiteral("actConsistency"), [window] {
-        window->presetFromSettings();
-        window->exec();
+        window().presetFromSettings();
+        window().exec();
     });
 }

@@ -48,5 +48,5 @@ private:
 };
 
 // Gives the main window's "Проверка согласованности таблиц" its handler (the window is created
-// here and kept for the run).
+// on first use and kept for the run).
 void setConsistencyCommand(Database& data, MainWindow& main);

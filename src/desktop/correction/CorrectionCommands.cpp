@@ -1,13 +1,14 @@
 #include "CorrectionCommands.h"
 
 #include "CorrectionListWindow.h"
+#include "desktop/KeptWindow.h"
 #include "desktop/MainCommands.h"
 #include "desktop/MainWindow.h"
 #include "desktop/Session.h"
 
 void setCorrectionCommands(Database& data, MainWindow& main) {
-    // A child of the main window, which deletes it at the end of the run.
-    auto* list = new CorrectionListWindow(data, main.session(), &main);
+    const auto list = keptWindow<CorrectionListWindow>(
+        [&data, &main] { return new CorrectionListWindow(data, main.session(), &main); });
     for (const CorrectionItem& item : correctionItems()) {
         const QString status = QString::fromUtf8(item.status);
         const int selector = item.selector;
@@ -15,7 +16,7 @@ void setCorrectionCommands(Database& data, MainWindow& main) {
             if (!status.isEmpty())
                 main.setStatus(status);
             main.session().correctionSelector = selector;
-            list->exec();
+            list().exec();
         });
     }
 }

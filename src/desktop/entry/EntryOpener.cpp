@@ -1,17 +1,12 @@
 #include "EntryOpener.h"
 
 #include "EntryWindow.h"
+#include "desktop/KeptWindow.h"
 #include "desktop/MainWindow.h"
 
-#include <QPointer>
-#include <memory>
-
 std::function<void()> entryOpener(Database& data, MainWindow& main) {
-    // The window is a child of the main window, which deletes it at the end of the run.
-    auto window = std::make_shared<QPointer<EntryWindow>>();
-    return [&data, &main, window] {
-        if (!*window)
-            *window = new EntryWindow(data, main.session(), &main);
-        (*window)->openFor({main.districtName(), main.farmName(), main.categoryName(), main.breedName()});
+    const auto window = keptWindow<EntryWindow>([&data, &main] { return new EntryWindow(data, main.session(), &main); });
+    return [&main, window] {
+        window().openFor({main.districtName(), main.farmName(), main.categoryName(), main.breedName()});
     };
 }

@@ -117,11 +117,12 @@ TEST(ConsistencyCommandTest, SystemMenuOpensTheWindowPresetToTheSettings) {
     ASSERT_NE(system, nullptr);
     EXPECT_TRUE(system->actions().contains(action));
 
-    auto* window = main.findChild<ConsistencyWindow*>();
-    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(main.findChild<ConsistencyWindow*>(), nullptr); // made on first use
     QString region;
     QString year;
-    QTimer::singleShot(0, window, [&] {
+    QTimer::singleShot(0, &main, [&] {
+        auto* window = main.findChild<ConsistencyWindow*>();
+        ASSERT_NE(window, nullptr);
         region = window->findChild<QComboBox*>("cbRegion")->currentText();
         year = window->findChild<QComboBox*>("cbYear")->currentText();
         window->reject();

@@ -273,8 +273,7 @@ TEST_F(CorrectionWindowsTest, TitleEditingRefusesAnEmptyChoiceAndAnUnknownName) 
 TEST_F(CorrectionWindowsTest, MainWindowItemsSetTheSelectorAndShowTheList) {
     MainWindow main(home.data(), session);
     setCorrectionCommands(home.data(), main);
-    auto* list = main.findChild<CorrectionListWindow*>();
-    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(main.findChild<CorrectionListWindow*>(), nullptr); // made on first use
     const struct {
         const char* action;
         int selector;
@@ -285,7 +284,9 @@ TEST_F(CorrectionWindowsTest, MainWindowItemsSetTheSelectorAndShowTheList) {
         ASSERT_NE(action, nullptr);
         EXPECT_TRUE(action->isEnabled());
         QString shownCaption;
-        QTimer::singleShot(0, list, [&] {
+        QTimer::singleShot(0, &main, [&] {
+            auto* list = main.findChild<CorrectionListWindow*>();
+            ASSERT_NE(list, nullptr);
             shownCaption = list->windowTitle();
             list->reject();
         });
@@ -293,6 +294,7 @@ TEST_F(CorrectionWindowsTest, MainWindowItemsSetTheSelectorAndShowTheList) {
         EXPECT_EQ(session.correctionSelector, c.selector);
         EXPECT_EQ(shownCaption, c.caption);
     }
+    EXPECT_EQ(main.findChildren<CorrectionListWindow*>().size(), 1); // one list, kept for the run
     EXPECT_EQ(main.statusBar()->currentMessage(), "Корректировка Таблицы 9.");
 }
 

@@ -1,5 +1,6 @@
 #include "ScriptedDialogs.h"
 #include "TempProgramFolder.h"
+#include "desktop/KeptWindow.h"
 #include "desktop/MainWindow.h"
 #include "desktop/Session.h"
 #include "desktop/references/BookReport.h"
@@ -134,7 +135,12 @@ TEST_F(ReferenceBookWindowTest, EditAndDeleteOfADistrictTouchOnlyItsRegion) {
 TEST_F(ReferenceBookWindowTest, EveryMenuItemReloadsTheOneWindowWithItsBook) {
     Session session;
     MainWindow main(home.data(), session);
-    setReferenceBookCommands(main, window);
+    int made = 0;
+    setReferenceBookCommands(main, keptWindow<ReferenceBookWindow>([&] {
+                                 ++made;
+                                 return &window;
+                             }));
+    EXPECT_EQ(made, 0);
     const std::pair<const char*, int> items[] = {{"actSpravSpobl", 1}, {"actSpravKodra", 2}, {"actSpravKodxoz", 3},
                                                  {"actSpravKodkx", 4}, {"actSpravSppor", 5}, {"actSpravSklin", 6},
                                                  {"actSpravKodup", 7}, {"actSpravKodst", 8}, {"actSpravKodkb", 9}};
@@ -147,6 +153,7 @@ TEST_F(ReferenceBookWindowTest, EveryMenuItemReloadsTheOneWindowWithItsBook) {
         EXPECT_TRUE(window.isVisible());
         EXPECT_GT(grid()->rowCount(), 0) << name;
     }
+    EXPECT_EQ(made, 1);
 }
 
 TEST_F(ReferenceBookWindowTest, BullCategoriesAreEditedInPlaceAndAnEmptyBookDeletesNothing) {

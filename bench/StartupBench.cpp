@@ -1,0 +1,163 @@
+// Times the start of the windows to the first idle of the main window against a bare Qt main
+// window, each start a fresh process. Run by hand: startup_bench [runs]
+//
+// The program's side is this executable started again with STAVOR_STARTUP_CHILD set: it makes the
+// application as the program's main does and runs the same start routine on a prepared program
+// folder (settings made, 300 farms with three years of stored tables). The floor is
+// startup_floor, which loads Qt Widgets only. Both run offscreen and end at their first idle.
+#include "FirstIdle.h"
+#include "cli/CommandLine.h"
+#include "desktop/DesktopApplication.h"
+#include "domain/db/Database.h"
+#include "domain/db/ProgramFolder.h"
+#include "domain/db/Schema.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <cstdio>
+#include <sys/resource.h>
+#include <vector>
+
+namespace {
+
+const char* const kChildVariable = "STAVOR_STARTUP_CHILD";
+constexpr int kDistricts = 12;
+constexpr int kFarmsPerDistrict = 25;
+constexpr int kBreeds = 2;
+constexpr int kYears = 3;
+
+// The windows exactly as the program's main starts them, with the first idle reported.
+int runChild(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    FirstIdleProbe firstIdle;
+    const std::optional<StartOptions> start = parseStartOptions(QApplication::arguments().mid(1));
+    if (!start)
+        return 2;
+    return runDesktop(start->programFolder, start->demo);
+}
+
+void addFarms(SqlEngine& db) {
+    QList<QVariantList> districts, farms;
+    for (int d = 1; d <= kDistricts; ++d) {
+        districts << QVariantList{56, 100 + d, QStringLiteral("Район %1").arg(d)};
+        for (int f = 1; f <= kFarmsPerDistrict; ++f)
+            farms << QVariantList{56, 100 + d, f, QStringLiteral("Хозяйство %1-%2").arg(d).arg(f)};
+    }
+    db.executeEach(QStringLiteral("INSERT INTO kodra(kodr,kodraj,im) VALUES(?,?,?)"), districts);
+    db.executeEach(QStringLiteral("INSERT INTO kodxoz(kodr,kodraj,kodx,im) VALUES(?,?,?,?)"), farms);
+}
+
+// Every farm's tables of two breeds over the last three years; row i: farm (i%titles)/2, breed i%2+1.
+void fillTable(SqlEngine& db, int table) {
+    const QStringList columns = Schema::dataColumns(table);
+    QStringList values;
+    for (int k = 0; k < columns.size(); ++k)
+        values << QStringLiteral("((i*31+%1*17)%200)+1").arg(k);
+    const int titles = kDistricts * kFarmsPerDistrict * kBreeds;
+    const QString farm = QStringLiteral("((i%") + QString::number(titles) + QStringLiteral(")/") +
+                         QString::number(kBreeds) + u')';
+    const QString perDistrict = QString::number(kFarmsPerDistrict);
+    const QString title = QStringLiteral("56,101+") + farm + u'/' + perDistrict + u',' + farm + u'%' + perDistrict +
+                          QStringLiteral("+1,22,i%") + QString::number(kBreeds) + QStringLiteral("+1,") +
+                          QString::number(2027 - kYears) + QStringLiteral("+i/") + QString::number(titles);
+    db.execute(QStringLiteral("INSERT INTO ") + Schema::dataTable(table) + u'(' + columns.join(u',') +
+               QStringLiteral(",oblm,rnm,khm,kkhm,porm,godm) WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL "
+                              "SELECT i+1 FROM n WHERE i<") +
+               QString::number(titles * kYears - 1) + QStringLiteral(") SELECT ") + values.join(u',') + u',' +
+               title + QStringLiteral(" FROM n"));
+}
+
+void prepareFolder(const QString& folder) {
+    prepareProgramFolder(folder);
+    Database data(folder);
+    SqlEngine& db = data.db();
+    db.transaction([&] {
+        db.execute(QStringLiteral("INSERT INTO k1obl(cobl,god) VALUES(?,?)"), {56, QStringLiteral("2026")});
+        addFarms(db);
+        for (int t = 1; t <= Schema::kReportTableCount; ++t)
+            fillTable(db, t);
+    });
+}
+
+// The CPU milliseconds the finished child processes have used so far.
+double childrenCpuMs() {
+    rusage usage{};
+    getrusage(RUSAGE_CHILDREN, &usage);
+    const auto ms = [](const timeval& t) { return double(t.tv_sec) * 1000.0 + double(t.tv_usec) / 1000.0; };
+    return ms(usage.ru_utime) + ms(usage.ru_stime);
+}
+
+struct Timing {
+    double wallMs;
+    double cpuMs;
+};
+
+// One start: wall-clock from starting the process to reading its line of first idle; CPU of the
+// whole child, which ends right after that line.
+Timing timeStart(const QString& program, const QStringList& arguments, const QProcessEnvironment& environment) {
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    const double cpuBefore = childrenCpuMs();
+    QElapsedTimer timer;
+    timer.start();
+    process.start(program, arguments);
+    while (!process.canReadLine() && process.waitForReadyRead(30000)) {
+    }
+    const double wallMs = double(timer.nsecsElapsed()) / 1e6;
+    const QByteArray line = process.readLine().trimmed();
+    process.waitForFinished(-1);
+    if (line != "idle" || process.exitCode() != 0)
+        std::fprintf(stderr, "%s did not reach its first idle (exit %d): %s\n", qPrintable(program),
+                     process.exitCode(), process.readAllStandardError().constData());
+    return {wallMs, childrenCpuMs() - cpuBefore};
+}
+
+double median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values.at(values.size() / 2);
+}
+
+void printRow(const char* name, double wall, double cpu) {
+    std::printf("%-26s %9.1f %9.1f\n", name, wall, cpu);
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    if (qEnvironmentVariableIsSet(kChildVariable))
+        return runChild(argc, argv);
+    QCoreApplication app(argc, argv);
+    const int runs = argc > 1 ? std::max(1, QString::fromLocal8Bit(argv[1]).toInt()) : 30;
+    QTemporaryDir home;
+    prepareFolder(home.path());
+
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    QProcessEnvironment childEnvironment = environment;
+    childEnvironment.insert(QLatin1String(kChildVariable), QStringLiteral("1"));
+    const QString self = QCoreApplication::applicationFilePath();
+    const QString floor = QStringLiteral(STARTUP_FLOOR_EXECUTABLE);
+    const QStringList stavorArguments{QStringLiteral("--home"), home.path()};
+
+    // One start of each unmeasured (the files into the page cache), then the two alternate.
+    timeStart(self, stavorArguments, childEnvironment);
+    timeStart(floor, {}, environment);
+    std::vector<double> sw, sc, fw, fc;
+    for (int r = 0; r < runs; ++r) {
+        const Timing s = timeStart(self, stavorArguments, childEnvironment);
+        const Timing f = timeStart(floor, {}, environment);
+        sw.push_back(s.wallMs), sc.push_back(s.cpuMs);
+        fw.push_back(f.wallMs), fc.push_back(f.cpuMs);
+    }
+    std::printf("Start-up to the first idle of the main window, whole processes offscreen; medians in ms of %d runs\n"
+                "(%d farms with %d years of stored tables)\n",
+                runs, kDistricts * kFarmsPerDistrict, kYears);
+    std::printf("%-26s %9s %9s\n", "", "wall", "CPU");
+    printRow("Stavor", median(sw), median(sc));
+    printRow("bare Qt main window", median(fw), median(fc));
+    std::printf("%-26s %9.2f %9.2f\n", "ratio", median(sw) / median(fw), median(sc) / median(fc));
+    return 0;
+}
