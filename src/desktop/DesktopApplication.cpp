@@ -1,5 +1,6 @@
 #include "DesktopApplication.h"
 
+#include "StandardIcons.h"
 #include "CommandRunner.h"
 #include "KeptWindow.h"
 #include "MainWindow.h"
@@ -25,7 +26,7 @@
 int runDesktop(const QString& programFolder, bool demo) {
     QApplication::setApplicationName(QStringLiteral("Stavor"));
     installRussianQtTranslations();
-    QApplication::setWindowIcon(QApplication::style()->standardIcon(QStyle::SP_FileDialogDetailedView));
+    QApplication::setWindowIcon(standardIcon(QStyle::SP_FileDialogDetailedView));
 
     Session session;
     std::unique_ptr<Database> data;

@@ -1,4 +1,5 @@
 #include "InformationWindow.h"
+#include "StandardIcons.h"
 
 #include <QPlainTextEdit>
 #include <QStyle>
@@ -14,7 +15,7 @@ InformationWindow::InformationWindow(QWidget* parent) : QDialog(parent) {
     memo_->setReadOnly(true);
     auto* close = new QToolButton;
     close->setObjectName(QStringLiteral("SpdBtnClose"));
-    close->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
+    close->setIcon(standardIcon(QStyle::SP_DialogCloseButton));
     close->setToolTip(QStringLiteral("Закрыть"));
     connect(close, &QToolButton::clicked, this, &QDialog::accept);
     auto* layout = new QVBoxLayout(this);

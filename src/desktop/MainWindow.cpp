@@ -1,5 +1,6 @@
 #include "MainWindow.h"
 
+#include "StandardIcons.h"
 #include "ChoiceBox.h"
 #include "CommandRunner.h"
 #include "Controls.h"
@@ -127,7 +128,7 @@ QAction* MainWindow::addCommand(const QString& name, const QString& text, int ic
     action->setToolTip(text);
     action->setEnabled(false);
     if (icon >= 0)
-        action->setIcon(style()->standardIcon(QStyle::StandardPixmap(icon)));
+        action->setIcon(standardIcon(QStyle::StandardPixmap(icon)));
     connect(action, &QAction::triggered, this, [this, name] { runAction(name); });
     return action;
 }

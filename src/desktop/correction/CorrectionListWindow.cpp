@@ -1,5 +1,6 @@
 #include "CorrectionListWindow.h"
 
+#include "desktop/StandardIcons.h"
 #include "CorrectionWindow.h"
 #include "TitleEditWindow.h"
 #include "desktop/CommandRunner.h"
@@ -43,7 +44,7 @@ QComboBox* filterCombo(QWidget* parent, const char* name, int x, int width) {
 QToolButton* pictureButton(QWidget* parent, const char* name, int x, const QString& hint, QStyle::StandardPixmap icon) {
     auto* button = placed(new QToolButton(parent), name, QRect(x, 12, 35, 35));
     button->setToolTip(hint);
-    button->setIcon(QApplication::style()->standardIcon(icon));
+    button->setIcon(standardIcon(icon));
     button->setIconSize(QSize(24, 24));
     return button;
 }
@@ -117,7 +118,7 @@ QWidget* CorrectionListWindow::buildNavigator() {
     for (const auto& b : buttons) {
         auto* button = new QToolButton(navigator);
         button->setObjectName(QLatin1String(b.name));
-        button->setIcon(QApplication::style()->standardIcon(b.icon));
+        button->setIcon(standardIcon(b.icon));
         layout->addWidget(button);
         connect(button, &QToolButton::clicked, this, [this, target = b.target] {
             if (model_->rowCount() > 0)

@@ -1,5 +1,6 @@
 #include "TitleEditWindow.h"
 
+#include "desktop/StandardIcons.h"
 #include "desktop/CommandRunner.h"
 #include "desktop/Controls.h"
 #include "desktop/DialogService.h"
@@ -88,7 +89,7 @@ QWidget* TitleEditWindow::buildButtons() {
         auto* button = new QToolButton;
         button->setObjectName(QLatin1String(b.name));
         button->setToolTip(QString::fromUtf8(b.hint));
-        button->setIcon(QApplication::style()->standardIcon(b.icon));
+        button->setIcon(standardIcon(b.icon));
         button->setIconSize(QSize(24, 24));
         layout->addWidget(button);
         const auto handler = b.handler;

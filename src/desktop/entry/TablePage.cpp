@@ -1,5 +1,6 @@
 #include "TablePage.h"
 
+#include "desktop/StandardIcons.h"
 #include "CellValidator.h"
 #include "PaintedPictureWidget.h"
 #include "domain/tables/TableDefinition.h"
@@ -57,10 +58,6 @@ void fitWidth(QLabel* label, int width) {
         font.setPixelSize(--size);
     label->setFont(font);
     label->adjustSize();
-}
-
-QIcon standardIcon(const char* themeName, QStyle::StandardPixmap fallback) {
-    return QIcon::fromTheme(QLatin1String(themeName), QApplication::style()->standardIcon(fallback));
 }
 
 // A cell the user cannot type into is painted in the window's colour, not as an input field.
@@ -157,21 +154,21 @@ QLineEdit* TablePage::fieldAfter(const QWidget* from, bool forward) const {
 
 void TablePage::addButtons() {
     connect(addButton("sbSave", 136, QStringLiteral("Сохранить"),
-                      standardIcon("document-save", QStyle::SP_DialogSaveButton)),
+                      themedIcon("document-save", QStyle::SP_DialogSaveButton)),
             &QToolButton::clicked, this, &TablePage::saveClicked);
     connect(addButton("sbCancel", 184, QStringLiteral("Отменить"),
-                      standardIcon("edit-clear", QStyle::SP_DialogResetButton)),
+                      themedIcon("edit-clear", QStyle::SP_DialogResetButton)),
             &QToolButton::clicked, this, &TablePage::cancelClicked);
     QToolButton* toExcel = addButton("sbToExcel", 240, QStringLiteral("Сохранить таблицу в Excel"),
-                                     standardIcon("x-office-spreadsheet", QStyle::SP_FileDialogDetailedView));
+                                     themedIcon("x-office-spreadsheet", QStyle::SP_FileDialogDetailedView));
     connect(toExcel, &QToolButton::clicked, this, &TablePage::toExcelClicked);
     if (table_.number == 1)
         toExcel->setGeometry(240, 352, kButtonSize, 27);
     connect(addButton("sbPrint", 296, QStringLiteral("Печать"),
-                      standardIcon("document-print", QStyle::SP_FileDialogContentsView)),
+                      themedIcon("document-print", QStyle::SP_FileDialogContentsView)),
             &QToolButton::clicked, this, &TablePage::printClicked);
     connect(addButton("sbClose", 344, QStringLiteral("Выход"),
-                      standardIcon("application-exit", QStyle::SP_DialogCloseButton)),
+                      themedIcon("application-exit", QStyle::SP_DialogCloseButton)),
             &QToolButton::clicked, this, &TablePage::closeClicked);
 }
 

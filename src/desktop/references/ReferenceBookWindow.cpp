@@ -1,5 +1,6 @@
 #include "ReferenceBookWindow.h"
 
+#include "desktop/StandardIcons.h"
 #include "desktop/CommandRunner.h"
 #include "desktop/DialogService.h"
 #include "domain/db/Database.h"
@@ -21,10 +22,6 @@
 namespace {
 
 constexpr int kButtonSize = 35;
-
-QIcon icon(const char* themeName, QStyle::StandardPixmap fallback) {
-    return QIcon::fromTheme(QLatin1String(themeName), QApplication::style()->standardIcon(fallback));
-}
 
 // The grid's preview: the print and PDF buttons of the preview print the same report.
 void previewReport(QWidget* parent, const BookReport& report) {
@@ -64,9 +61,9 @@ QToolButton* ReferenceBookWindow::addButton(const char* name, const QString& hin
 void ReferenceBookWindow::buildPanel() {
     auto* panel = new QHBoxLayout;
     panel->addWidget(addButton("SpdBtnPrint", QStringLiteral("Печать"),
-                               icon("document-print", QStyle::SP_FileDialogContentsView),
+                               themedIcon("document-print", QStyle::SP_FileDialogContentsView),
                                &ReferenceBookWindow::printClick));
-    search_ = addButton("SpdBtnSearch", QStringLiteral("Поиск"), icon("edit-find", QStyle::SP_FileDialogContentsView),
+    search_ = addButton("SpdBtnSearch", QStringLiteral("Поиск"), themedIcon("edit-find", QStyle::SP_FileDialogContentsView),
                         &ReferenceBookWindow::searchClick);
     panel->addWidget(search_);
     auto* searchBox = new QVBoxLayout;
@@ -81,14 +78,14 @@ void ReferenceBookWindow::buildPanel() {
     searchBox->addWidget(cbSearch_);
     panel->addLayout(searchBox);
     add_ = addButton("SpdBtnAdd", QStringLiteral("Добавить новый кодификатор"),
-                     icon("list-add", QStyle::SP_FileDialogNewFolder), &ReferenceBookWindow::addClick);
+                     themedIcon("list-add", QStyle::SP_FileDialogNewFolder), &ReferenceBookWindow::addClick);
     edit_ = addButton("SpdBtnEdit", QStringLiteral("Редактирование"),
-                      icon("document-edit", QStyle::SP_FileDialogDetailedView), &ReferenceBookWindow::editClick);
-    delete_ = addButton("SpdBtnDelete", QStringLiteral("Удаление"), icon("edit-delete", QStyle::SP_TrashIcon),
+                      themedIcon("document-edit", QStyle::SP_FileDialogDetailedView), &ReferenceBookWindow::editClick);
+    delete_ = addButton("SpdBtnDelete", QStringLiteral("Удаление"), themedIcon("edit-delete", QStyle::SP_TrashIcon),
                         &ReferenceBookWindow::deleteClick);
-    save_ = addButton("SpdBtnSave", QStringLiteral("Сохранить"), icon("document-save", QStyle::SP_DialogSaveButton),
+    save_ = addButton("SpdBtnSave", QStringLiteral("Сохранить"), themedIcon("document-save", QStyle::SP_DialogSaveButton),
                       &ReferenceBookWindow::saveClick);
-    cancel_ = addButton("SpdBtnCancel", QStringLiteral("Отменить"), icon("edit-undo", QStyle::SP_DialogCancelButton),
+    cancel_ = addButton("SpdBtnCancel", QStringLiteral("Отменить"), themedIcon("edit-undo", QStyle::SP_DialogCancelButton),
                         &ReferenceBookWindow::cancelClick);
     for (QToolButton* b : {add_, edit_, delete_, save_, cancel_})
         panel->addWidget(b);
@@ -109,7 +106,7 @@ void ReferenceBookWindow::buildPanel() {
     for (int i = 0; i < 4; ++i) {
         auto* b = new QToolButton(this);
         b->setObjectName(QLatin1String(moves[i].first));
-        b->setIcon(QApplication::style()->standardIcon(moves[i].second));
+        b->setIcon(standardIcon(moves[i].second));
         connect(b, &QToolButton::clicked, this, [this, i] {
             const int last = grid_->rowCount() - 1;
             const int row = grid_->currentRow();

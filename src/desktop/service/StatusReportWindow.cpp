@@ -1,5 +1,6 @@
 #include "StatusReportWindow.h"
 
+#include "desktop/StandardIcons.h"
 #include "desktop/CommandRunner.h"
 #include "desktop/Controls.h"
 #include "desktop/DialogService.h"
@@ -59,7 +60,7 @@ StatusReportWindow::StatusReportWindow(Database& data, QWidget* parent) : QDialo
     }
     sbSave_ = new QToolButton;
     sbSave_->setObjectName(QStringLiteral("sbSave"));
-    sbSave_->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
+    sbSave_->setIcon(standardIcon(QStyle::SP_DialogSaveButton));
     sbSave_->setIconSize({24, 24});
     sbSave_->setToolTip(QStringLiteral("Сохранить таблицу в Excel"));
     connect(sbSave_, &QToolButton::clicked, this, [this] { runCommand([this] { sbSaveClick(); }); });

@@ -1,5 +1,6 @@
 #include "TotalsWindow.h"
 
+#include "desktop/StandardIcons.h"
 #include "domain/totals/RegionalTotals.h"
 #include "domain/totals/TotalsExport.h"
 #include "domain/totals/TotalsLog.h"
@@ -55,7 +56,7 @@ TotalsWindow::TotalsWindow(Database& data, QWidget* parent)
     MemoTest_ = placed(new QPlainTextEdit(this), "MemoTest", {8, 120, 385, 241});
     MemoTest_->setReadOnly(true);
     sbSave_ = placed(new QToolButton(this), "sbSave", {184, 368, 35, 35});
-    sbSave_->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
+    sbSave_->setIcon(standardIcon(QStyle::SP_DialogSaveButton));
     sbSave_->setIconSize({24, 24});
     sbSave_->setToolTip(QStringLiteral("Сохранить таблицы в файл"));
     sbSave_->setFocusPolicy(Qt::NoFocus);
