@@ -4,7 +4,9 @@
 // The program's side is this executable started again with STAVOR_STARTUP_CHILD set: it makes the
 // application as the program's main does and runs the same start routine on a prepared program
 // folder (settings made, 300 farms with three years of stored tables). The floor is
-// startup_floor, which loads Qt Widgets only. Both run offscreen and end at their first idle.
+// startup_floor, which loads Qt Widgets only; started with --text it shows one line of text too,
+// which shows what the fonts cost. All run offscreen and end at their first idle; the ratios are
+// Stavor's time over each floor's.
 #include "FirstIdle.h"
 #include "cli/CommandLine.h"
 #include "desktop/DesktopApplication.h"
@@ -28,6 +30,7 @@ constexpr int kDistricts = 12;
 constexpr int kFarmsPerDistrict = 25;
 constexpr int kBreeds = 2;
 constexpr int kYears = 3;
+constexpr int kStarts = 3; // Stavor and the two floors
 
 // The windows exactly as the program's main starts them, with the first idle reported.
 int runChild(int argc, char* argv[]) {
@@ -120,10 +123,6 @@ double median(std::vector<double> values) {
     return values.at(values.size() / 2);
 }
 
-void printRow(const char* name, double wall, double cpu) {
-    std::printf("%-26s %9.1f %9.1f\n", name, wall, cpu);
-}
-
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -140,24 +139,31 @@ int main(int argc, char* argv[]) {
     childEnvironment.insert(QLatin1String(kChildVariable), QStringLiteral("1"));
     const QString self = QCoreApplication::applicationFilePath();
     const QString floor = QStringLiteral(STARTUP_FLOOR_EXECUTABLE);
-    const QStringList stavorArguments{QStringLiteral("--home"), home.path()};
 
-    // One start of each unmeasured (the files into the page cache), then the two alternate.
-    timeStart(self, stavorArguments, childEnvironment);
-    timeStart(floor, {}, environment);
-    std::vector<double> sw, sc, fw, fc;
-    for (int r = 0; r < runs; ++r) {
-        const Timing s = timeStart(self, stavorArguments, childEnvironment);
-        const Timing f = timeStart(floor, {}, environment);
-        sw.push_back(s.wallMs), sc.push_back(s.cpuMs);
-        fw.push_back(f.wallMs), fc.push_back(f.cpuMs);
+    // One round unmeasured (the files into the page cache), then rounds of the three in turn.
+    const struct {
+        const char* name;
+        QString program;
+        QStringList arguments;
+        QProcessEnvironment environment;
+    } starts[kStarts] = {{"Stavor", self, {QStringLiteral("--home"), home.path()}, childEnvironment},
+                  {"bare Qt main window", floor, {}, environment},
+                  {"  the same with a text line", floor, {QStringLiteral("--text")}, environment}};
+    std::vector<double> wall[kStarts], cpu[kStarts];
+    for (int r = -1; r < runs; ++r) {
+        for (int s = 0; s < kStarts; ++s) {
+            const Timing t = timeStart(starts[s].program, starts[s].arguments, starts[s].environment);
+            if (r >= 0)
+                wall[s].push_back(t.wallMs), cpu[s].push_back(t.cpuMs);
+        }
     }
     std::printf("Start-up to the first idle of the main window, whole processes offscreen; medians in ms of %d runs\n"
                 "(%d farms with %d years of stored tables)\n",
                 runs, kDistricts * kFarmsPerDistrict, kYears);
-    std::printf("%-26s %9s %9s\n", "", "wall", "CPU");
-    printRow("Stavor", median(sw), median(sc));
-    printRow("bare Qt main window", median(fw), median(fc));
-    std::printf("%-26s %9.2f %9.2f\n", "ratio", median(sw) / median(fw), median(sc) / median(fc));
+    std::printf("%-28s %9s %9s %9s %9s\n", "", "wall", "CPU", "ratio", "ratioCPU");
+    std::printf("%-28s %9.1f %9.1f\n", starts[0].name, median(wall[0]), median(cpu[0]));
+    for (int s = 1; s < kStarts; ++s)
+        std::printf("%-28s %9.1f %9.1f %9.2f %9.2f\n", starts[s].name, median(wall[s]), median(cpu[s]),
+                    median(wall[0]) / median(wall[s]), median(cpu[0]) / median(cpu[s]));
     return 0;
 }
