@@ -78,10 +78,36 @@ struct Block {
     BlockParts parts;
 };
 
-// Every block of one total table, in the order of the sheet: the total table is read once, each
-// row's parts are added to every block it belongs to. Blocks of several total rows (a breed over
-// all categories) need the computation's own sums and weighted means, so the rows give the parts
-// its rules define, added up in the order of the rows as the engine's sum() adds them.
+// Each total row's parts added to every block it belongs to, in the order of the rows as the
+// engine's sum() adds them; the blocks come in the order of the sheet.
+std::vector<Block> addUpBlocks(const SqlResult& rows, const QList<BlockRule>& kinds) {
+    std::map<BlockKey, BlockParts> sums;
+    BlockParts rowParts;
+    for (const SqlRow& row : rows) {
+        const int width = row.fieldCount() - 2; // the parts, then kkhm and porm
+        const qint64 category = row.value(width).toLongLong();
+        const qint64 breed = row.value(width + 1).toLongLong();
+        rowParts.resize(size_t(width));
+        for (int i = 0; i < width; ++i)
+            rowParts[size_t(i)] = row.value(i).toDouble();
+        for (const BlockRule& k : kinds) {
+            if (!k.takes(category, breed))
+                continue;
+            BlockParts& block = sums[{k.kind, k.byCategory ? category : 0, k.byBreed ? breed : 0}];
+            block.resize(rowParts.size());
+            for (size_t i = 0; i < rowParts.size(); ++i)
+                block[i] += rowParts[i];
+        }
+    }
+    std::vector<Block> blocks;
+    for (const auto& [key, parts] : sums)
+        blocks.push_back({BlockKind(std::get<0>(key)), std::get<1>(key), std::get<2>(key), parts});
+    return blocks;
+}
+
+// Every block of one total table: the total table is read once. Blocks of several total rows (a
+// breed over all categories) need the computation's own sums and weighted means, so the rows give
+// the parts its rules define.
 class TotalsBlocks {
 public:
     TotalsBlocks(int table, SqlEngine& db, const TotalsExportScope& scope)
@@ -94,27 +120,7 @@ public:
         const SqlResult rows = db.select(QStringLiteral("SELECT %1,kkhm,porm FROM %2 WHERE oblm=? AND godm=?")
                                              .arg(parts.join(u','), Schema::totalsTable(table)),
                                          {scope.regionCode, scope.year});
-        const QList<BlockRule> kinds = blockRules(table);
-        std::map<BlockKey, BlockParts> sums;
-        BlockParts rowParts;
-        for (const SqlRow& row : rows) {
-            const int width = row.fieldCount() - 2;
-            const qint64 category = row.value(width).toLongLong();
-            const qint64 breed = row.value(width + 1).toLongLong();
-            rowParts.resize(size_t(width));
-            for (int i = 0; i < width; ++i)
-                rowParts[size_t(i)] = row.value(i).toDouble();
-            for (const BlockRule& k : kinds) {
-                if (!k.takes(category, breed))
-                    continue;
-                BlockParts& block = sums[{k.kind, k.byCategory ? category : 0, k.byBreed ? breed : 0}];
-                block.resize(rowParts.size());
-                for (size_t i = 0; i < rowParts.size(); ++i)
-                    block[i] += rowParts[i];
-            }
-        }
-        for (const auto& [key, parts] : sums)
-            blocks_.push_back({BlockKind(std::get<0>(key)), std::get<1>(key), std::get<2>(key), parts});
+        blocks_ = addUpBlocks(rows, blockRules(table));
     }
 
     const std::vector<Block>& blocks() const { return blocks_; }
