@@ -1,14 +1,29 @@
 #include "cli/CommandLine.h"
-#include "desktop/DesktopApplication.h"
+#include "cli/Console.h"
 
-#include <QApplication>
+#include <dlfcn.h>
+
+namespace {
+
+constexpr const char* kWindowsLibrary = "libstavor_windows.so";
+
+// The windows and the widget libraries are loaded only now, so a command starts without them.
+int runWindows(int argc, char* argv[]) {
+    void* library = dlopen(kWindowsLibrary, RTLD_LAZY);
+    using Entry = int (*)(int, char**);
+    const auto entry = library ? reinterpret_cast<Entry>(dlsym(library, "stavorRunWindows")) : nullptr;
+    if (!entry) {
+        printError(QStringLiteral("Не удалось загрузить окна программы: библиотека «%1» не открывается (%2).")
+                       .arg(QLatin1String(kWindowsLibrary), QString::fromLocal8Bit(dlerror())));
+        return 1;
+    }
+    return entry(argc, argv);
+}
+
+} // namespace
 
 int main(int argc, char* argv[]) {
     if (isCommandLine(argc, argv))
         return runCommandLine(argc, argv);
-    QApplication app(argc, argv);
-    const std::optional<StartOptions> start = parseStartOptions(QApplication::arguments().mid(1));
-    if (!start)
-        return 2;
-    return runDesktop(start->programFolder, start->demo);
+    return runWindows(argc, argv);
 }

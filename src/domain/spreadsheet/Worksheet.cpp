@@ -71,6 +71,8 @@ void Worksheet::setFormat(const CellRange& range, const CellFormat& format) {
     forEachCellOf(range, [id](Cell& cell) { cell.format = id; });
 }
 
+void Worksheet::setFormat(CellAddress cell, FormatId format) { cellAt(cell).format = format; }
+
 void Worksheet::changeFormat(const CellRange& range, const std::function<void(CellFormat&)>& change) {
     // Most cells of a range share a few formats: change each of them once.
     std::unordered_map<FormatId, FormatId> changed;

@@ -61,15 +61,13 @@ QString levelsQuery(int table, const QList<TotalsColumnRule>& rules) {
         .arg(parts.join(u','), Schema::dataTable(table), levels.join(QStringLiteral(" UNION ALL ")));
 }
 
-// The whole table in one statement: the level rows that are not all zero, unsent, with an empty
-// datesend. Means keep the 15 significant digits of the general floating format, never rounded
-// further.
+// The whole table in one statement: every level row, unsent, with an empty datesend. Means keep
+// the 15 significant digits of the general floating format, never rounded further.
 QString insertStatement(int table, const QList<TotalsColumnRule>& rules) {
-    QStringList columns, values, nonZero;
+    QStringList columns, values;
     for (const TotalsColumnRule& rule : rules) {
         columns << rule.column;
         values << (rule.isMean() ? QStringLiteral("significant15(%1)").arg(rule.column) : rule.column);
-        nonZero << QStringLiteral("ifnull(%1,0)<>0").arg(rule.column);
     }
     columns << Schema::titleColumns() << QStringLiteral("send");
     values << QStringLiteral("oblm,0,0,kkhm,porm,godm,0");
@@ -77,9 +75,18 @@ QString insertStatement(int table, const QList<TotalsColumnRule>& rules) {
         columns << QStringLiteral("datesend");
         values << QStringLiteral("''");
     }
-    return QStringLiteral("INSERT INTO %1(%2) SELECT %3 FROM (%4) WHERE %5")
-        .arg(Schema::totalsTable(table), columns.join(u','), values.join(u','), levelsQuery(table, rules),
-             nonZero.join(QStringLiteral(" OR ")));
+    return QStringLiteral("INSERT INTO %1(%2) SELECT %3 FROM (%4)")
+        .arg(Schema::totalsTable(table), columns.join(u','), values.join(u','), levelsQuery(table, rules));
+}
+
+// Level rows that are all zero are not kept. Removed after the insert: as a condition on the levels
+// the engine copies it into every level and compiles the statement half again as long.
+QString allZeroDelete(int table, const QList<TotalsColumnRule>& rules) {
+    QStringList nonZero;
+    for (const TotalsColumnRule& rule : rules)
+        nonZero << QStringLiteral("ifnull(%1,0)<>0").arg(rule.column);
+    return QStringLiteral("DELETE FROM %1 WHERE NOT (%2)")
+        .arg(Schema::totalsTable(table), nonZero.join(QStringLiteral(" OR ")));
 }
 
 // The first column of the new total rows that holds an infinite value, or nothing.
@@ -133,6 +140,7 @@ int createTableItog(int table, SqlEngine& db, const TotalsScope& scope, TotalsLo
     db.transaction([&] {
         db.execute(QStringLiteral("DELETE FROM ") + Schema::totalsTable(table));
         added = db.execute(insertStatement(table, rules), {scope.regionCode, scope.year});
+        added -= db.execute(allZeroDelete(table, rules));
         requireFinite(table, db, scope, rules);
     });
     log.logLine(logLine(table, added));

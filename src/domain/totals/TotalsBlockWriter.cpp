@@ -54,7 +54,11 @@ QStringList categoryHeadingLines(const QString& text) {
 }
 
 TotalsBlockWriter::TotalsBlockWriter(int table, Worksheet& sheet)
-    : layout_(totalsSheetLayout(table)), grid_(layout_.grid()), sheet_(sheet), rowPointer_(layout_.firstRowPointer) {}
+    : layout_(totalsSheetLayout(table)), grid_(layout_.grid()), sheet_(sheet),
+      valueFormats_{sheet.addFormat(totalsValueFormat(TotalsRounding::None)),
+                    sheet.addFormat(totalsValueFormat(TotalsRounding::Whole)),
+                    sheet.addFormat(totalsValueFormat(TotalsRounding::OneDecimal))},
+      captionFormat_(sheet.addFormat(totalsCaptionFormat())), rowPointer_(layout_.firstRowPointer) {}
 
 void TotalsBlockWriter::startFirstPage(const QString& year, const QString& regionName) {
     sheet_.setValue(layout_.yearCell, yearValue(year));
@@ -105,7 +109,7 @@ void TotalsBlockWriter::writeGrid(int firstRow, const TotalsValues& values) {
             const TotalsGridCell& cell = grid_.at(r).at(c);
             const CellAddress address{firstRow + r, layout_.firstValueColumn + c};
             const double value = values.value(cell.column);
-            sheet_.setFormat(address, totalsValueFormat(cell.rounding));
+            sheet_.setFormat(address, valueFormats_.at(size_t(cell.rounding)));
             sheet_.setValue(address, cell.column.isEmpty() || value == 0 ? CellValue() : rounded(value, cell.rounding));
         }
     if (layout_.table == 5)
@@ -115,7 +119,7 @@ void TotalsBlockWriter::writeGrid(int firstRow, const TotalsValues& values) {
 void TotalsBlockWriter::writeCaptions(int firstRow, int column) {
     for (int r = 0; r < layout_.captions.size(); ++r) {
         const CellAddress address{firstRow + r, column};
-        sheet_.setFormat(address, totalsCaptionFormat());
+        sheet_.setFormat(address, captionFormat_);
         sheet_.setValue(address, layout_.captions.at(r));
     }
 }

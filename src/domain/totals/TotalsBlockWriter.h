@@ -2,8 +2,11 @@
 
 #include "TotalsSheetLayout.h"
 
+#include "domain/spreadsheet/CellFormat.h"
+
 #include <QHash>
 #include <QString>
+#include <array>
 
 class Worksheet;
 
@@ -54,6 +57,8 @@ private:
     const TotalsSheetLayout& layout_;
     const TotalsGrid grid_;
     Worksheet& sheet_;
+    std::array<FormatId, 3> valueFormats_; // by TotalsRounding
+    FormatId captionFormat_;
     int rowPointer_;
     int pageNumber_ = 0;
 };

@@ -10,12 +10,16 @@
 #include "domain/db/SqlEngine.h"
 #include "domain/spreadsheet/Workbook.h"
 
+#include <QHash>
 #include <QLocale>
 #include <QStringList>
 #include <cmath>
 #include <exception>
 #include <iterator>
+#include <map>
 #include <optional>
+#include <tuple>
+#include <vector>
 
 namespace {
 
@@ -25,111 +29,155 @@ constexpr int kCategoryWithoutSection = 11;
 // The kinds of block of a sheet, in the order they are written.
 enum BlockKind { Region = 1, RegionBreed, Breeding, BreedingBreed, Category };
 
-// Which total rows a kind of block adds up, and the category and breed it is grouped by (0 where
-// it adds up over them).
-struct BlockQuery {
+// Which total rows a kind of block adds up, and whether it is grouped by their category and breed
+// (else it adds up over them).
+struct BlockRule {
     BlockKind kind;
-    QString condition;
-    QString category;
-    QString breed;
+    bool (*takes)(qint64 category, qint64 breed);
+    bool byCategory;
+    bool byBreed;
 };
 
-QList<BlockQuery> blockQueries(int table) {
+QList<BlockRule> blockRules(int table) {
     // The region by breed sums the categories' breed rows; Table 4 has rows of its own for it.
-    const QString regionBreeds = table == 4 ? QStringLiteral("kkhm=0 AND porm<>0") : QStringLiteral("kkhm<>20 AND porm<>0");
-    const QString category = QStringLiteral("kkhm"), breed = QStringLiteral("porm"), none = QStringLiteral("0");
+    const auto regionBreeds = table == 4 ? +[](qint64 c, qint64 b) { return c == 0 && b != 0; }
+                                         : +[](qint64 c, qint64 b) { return c != kBreedingFarms && b != 0; };
     return {
-        {Region, QStringLiteral("kkhm=0 AND porm=0"), none, none},
-        {RegionBreed, regionBreeds, none, breed},
-        {Breeding, QStringLiteral("kkhm=20 AND porm=0"), category, breed},
-        {BreedingBreed, QStringLiteral("kkhm=20 AND porm<>0"), category, breed},
-        {Category, QStringLiteral("kkhm<>0 AND kkhm<>20 AND kkhm<>%1").arg(kCategoryWithoutSection), category, breed},
+        {Region, [](qint64 c, qint64 b) { return c == 0 && b == 0; }, false, false},
+        {RegionBreed, regionBreeds, false, true},
+        {Breeding, [](qint64 c, qint64 b) { return c == kBreedingFarms && b == 0; }, true, true},
+        {BreedingBreed, [](qint64 c, qint64 b) { return c == kBreedingFarms && b != 0; }, true, true},
+        {Category, [](qint64 c, qint64) { return c != 0 && c != kBreedingFarms && c != kCategoryWithoutSection; },
+         true, true},
     };
 }
 
-// Every block of one total table in one statement, in the order of the sheet: the total table is
-// read once. Blocks made of several total rows (a breed over all categories) need the
-// computation's own sums and weighted means, so they use its rules.
-class TotalsQueries {
-public:
-    TotalsQueries(int table, SqlEngine& db, const TotalsExportScope& scope) : table_(table), db_(db), scope_(scope) {
-        QStringList parts, values;
-        for (const TotalsColumnRule& rule : totalsColumnRules(table)) {
-            parts << rule.rowPartsSql();
-            values << QStringLiteral("%1 AS %2").arg(rule.levelSql(), rule.column);
-            columns_ << rule.column;
+// The names of a reference book by code, read once for a sheet; the first row of a code counts.
+using CodeNames = QHash<qint64, QString>;
+
+CodeNames codeNames(SqlEngine& db, const QString& sql) {
+    CodeNames names;
+    for (const SqlRow& row : db.select(sql)) {
+        const qint64 code = row.value(0).toLongLong();
+        if (!names.contains(code))
+            names.insert(code, row.text(1));
+    }
+    return names;
+}
+
+// The parts of the total rows added up for one block, in the order of the table's rules.
+using BlockParts = std::vector<double>;
+using BlockKey = std::tuple<int, qint64, qint64>;
+
+// One block of a sheet: its kind, the category and breed it is grouped by (0 where it adds up over
+// them), and its added parts.
+struct Block {
+    BlockKind kind;
+    qint64 category;
+    qint64 breed;
+    BlockParts parts;
+};
+
+// Each total row's parts added to every block it belongs to, in the order of the rows as the
+// engine's sum() adds them; the blocks come in the order of the sheet.
+std::vector<Block> addUpBlocks(const SqlResult& rows, const QList<BlockRule>& kinds) {
+    std::map<BlockKey, BlockParts> sums;
+    BlockParts rowParts;
+    for (const SqlRow& row : rows) {
+        const int width = row.fieldCount() - 2; // the parts, then kkhm and porm
+        const qint64 category = row.value(width).toLongLong();
+        const qint64 breed = row.value(width + 1).toLongLong();
+        rowParts.resize(size_t(width));
+        for (int i = 0; i < width; ++i)
+            rowParts[size_t(i)] = row.value(i).toDouble();
+        for (const BlockRule& k : kinds) {
+            if (!k.takes(category, breed))
+                continue;
+            BlockParts& block = sums[{k.kind, k.byCategory ? category : 0, k.byBreed ? breed : 0}];
+            block.resize(rowParts.size());
+            for (size_t i = 0; i < rowParts.size(); ++i)
+                block[i] += rowParts[i];
         }
-        // Each total row goes to every block it belongs to; one grouping then makes all blocks.
-        QStringList arms;
-        for (const BlockQuery& q : blockQueries(table))
-            arms << QStringLiteral("SELECT %1 AS block,%2 AS category,%3 AS breed,* FROM parts WHERE %4")
-                        .arg(QString::number(q.kind), q.category, q.breed, q.condition);
-        sql_ = QStringLiteral("WITH parts AS MATERIALIZED (SELECT %1,oblm,kkhm,porm,godm FROM %2 WHERE oblm=? AND "
-                              "godm=?), members AS (%3) SELECT %4,block,category,breed FROM members "
-                              "GROUP BY block,category,breed ORDER BY block,category,breed")
-                   .arg(parts.join(u','), Schema::totalsTable(table), arms.join(QStringLiteral(" UNION ALL ")),
-                        values.join(u','));
+    }
+    std::vector<Block> blocks;
+    for (const auto& [key, parts] : sums)
+        blocks.push_back({BlockKind(std::get<0>(key)), std::get<1>(key), std::get<2>(key), parts});
+    return blocks;
+}
+
+// Every block of one total table: the total table is read once. Blocks of several total rows (a
+// breed over all categories) need the computation's own sums and weighted means, so the rows give
+// the parts its rules define.
+class TotalsBlocks {
+public:
+    TotalsBlocks(int table, SqlEngine& db, const TotalsExportScope& scope)
+        : table_(table), rules_(totalsColumnRules(table)),
+          breedNames_(codeNames(db, QStringLiteral("SELECT kod,im FROM sppor"))),
+          categoryNames_(codeNames(db, QStringLiteral("SELECT kkx,imy FROM kodkx"))) {
+        QStringList parts;
+        for (const TotalsColumnRule& rule : rules_)
+            parts << rule.rowPartsSql();
+        const SqlResult rows = db.select(QStringLiteral("SELECT %1,kkhm,porm FROM %2 WHERE oblm=? AND godm=?")
+                                             .arg(parts.join(u','), Schema::totalsTable(table)),
+                                         {scope.regionCode, scope.year});
+        blocks_ = addUpBlocks(rows, blockRules(table));
     }
 
-    SqlResult blocks() { return db_.select(sql_, {scope_.regionCode, scope_.year}); }
+    const std::vector<Block>& blocks() const { return blocks_; }
 
-    BlockKind kind(const SqlRow& row) const { return BlockKind(row.value(columns_.size()).toInt()); }
-    QVariant category(const SqlRow& row) const { return row.value(columns_.size() + 1); }
-    QVariant breed(const SqlRow& row) const { return row.value(columns_.size() + 2); }
+    TotalsHeading breedHeading(const Block& block) const {
+        return TotalsHeading::breed(breedNames_.value(block.breed));
+    }
+    TotalsHeading categoryHeading(const Block& block) const {
+        return TotalsHeading::category(QLocale(QLocale::Russian).toUpper(categoryNames_.value(block.category)));
+    }
 
-    TotalsValues values(const SqlRow& row) const {
+    // Each rule's value from the added parts: a sum, or a mean as numerator over divisor (0 without
+    // a divisor).
+    TotalsValues values(const Block& block) const {
+        const BlockParts& parts = block.parts;
         TotalsValues values;
-        // The rows begin with the rules' values in column order.
-        for (int i = 0; i < columns_.size(); ++i) {
-            const QString& column = columns_.at(i);
-            const double value = row.value(i).toDouble();
+        size_t next = 0;
+        for (const TotalsColumnRule& rule : rules_) {
+            double value = parts.at(next++);
+            if (rule.isMean()) {
+                const double divisor = parts.at(next++);
+                value = divisor == 0 ? 0 : value / divisor;
+            }
             // A block adding up several total rows can leave the range of numbers on its own.
             if (!std::isfinite(value))
                 throw TotalsOverflow(QStringLiteral("Книга итогов не записана: сумма столбца %1 итоговой таблицы %2 "
                                                     "выходит за пределы чисел.")
-                                         .arg(column)
+                                         .arg(rule.column)
                                          .arg(table_));
-            values.insert(column, value);
+            values.insert(rule.column, value);
         }
         return values;
     }
 
-    QString name(const QString& sql, const QVariant& code) {
-        const SqlResult found = db_.select(sql, {code});
-        return found.isEmpty() ? QString() : found.first().text(0);
-    }
-    TotalsHeading breedHeading(const SqlRow& row) {
-        return TotalsHeading::breed(name(QStringLiteral("SELECT im FROM sppor WHERE kod=?"), breed(row)));
-    }
-    TotalsHeading categoryHeading(const SqlRow& row) {
-        const QString text = name(QStringLiteral("SELECT imy FROM kodkx WHERE kkx=?"), category(row));
-        return TotalsHeading::category(QLocale(QLocale::Russian).toUpper(text));
-    }
-
 private:
     int table_;
-    SqlEngine& db_;
-    const TotalsExportScope& scope_;
-    QStringList columns_;
-    QString sql_;
+    QList<TotalsColumnRule> rules_;
+    std::vector<Block> blocks_;
+    CodeNames breedNames_;
+    CodeNames categoryNames_;
 };
 
 // The heading of a block, or nothing when the block is not written: only the first region row,
 // and a category's breeds only after that category's own block.
-std::optional<TotalsHeading> headingOf(TotalsQueries& queries, const SqlRow& row, QVariant& shownCategory) {
-    const bool isBreed = queries.breed(row).toInt() != 0;
-    switch (queries.kind(row)) {
+std::optional<TotalsHeading> headingOf(const TotalsBlocks& blocks, const Block& block, qint64& shownCategory) {
+    switch (block.kind) {
     case Region: return std::nullopt;
     case RegionBreed:
-    case BreedingBreed: return queries.breedHeading(row);
+    case BreedingBreed: return blocks.breedHeading(block);
     case Breeding: return TotalsHeading::category(QStringLiteral("ПЛЕМЕННЫЕ ХОЗЯЙСТВА"));
     case Category:
-        if (!isBreed) {
-            shownCategory = queries.category(row);
-            return queries.categoryHeading(row);
+        if (block.breed == 0) {
+            shownCategory = block.category;
+            return blocks.categoryHeading(block);
         }
-        if (queries.category(row) == shownCategory)
-            return queries.breedHeading(row);
+        if (block.category == shownCategory)
+            return blocks.breedHeading(block);
         return std::nullopt;
     }
     return std::nullopt;
@@ -138,17 +186,17 @@ std::optional<TotalsHeading> headingOf(TotalsQueries& queries, const SqlRow& row
 void importEndToExcelTable(int table, Workbook& book, SqlEngine& db, const TotalsExportScope& scope, TotalsLog& log) {
     Worksheet& sheet = book.sheet(totalsSheetLayout(table).sheetName());
     TotalsBlockWriter writer(table, sheet);
-    TotalsQueries queries(table, db, scope);
+    TotalsBlocks blocks(table, db, scope);
     writer.startFirstPage(scope.year, scope.regionName);
 
-    const SqlResult blocks = queries.blocks();
+    const std::vector<Block>& all = blocks.blocks();
     // Written even without a row, so that every sheet shows the region's block.
-    const bool hasRegion = !blocks.isEmpty() && queries.kind(blocks.first()) == Region;
-    writer.FeelTable(hasRegion ? queries.values(blocks.first()) : TotalsValues{});
-    QVariant shownCategory;
-    for (const SqlRow& row : blocks)
-        if (const std::optional<TotalsHeading> heading = headingOf(queries, row, shownCategory))
-            writer.FeelTable(queries.values(row), *heading);
+    const bool hasRegion = !all.empty() && all.front().kind == Region;
+    writer.FeelTable(hasRegion ? blocks.values(all.front()) : TotalsValues{});
+    qint64 shownCategory = -1;
+    for (const Block& block : all)
+        if (const std::optional<TotalsHeading> heading = headingOf(blocks, block, shownCategory))
+            writer.FeelTable(blocks.values(block), *heading);
     log.logLine(QStringLiteral("Таблица %1 экспортирована в Excel.").arg(table));
 }
 
