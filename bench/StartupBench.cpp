@@ -1,20 +1,16 @@
 // Times the start of the windows to the first idle of the main window against a bare Qt main
 // window, each start a fresh process. Run by hand: startup_bench [runs]
 //
-// The program's side is this executable started again with STAVOR_STARTUP_CHILD set: it makes the
-// application as the program's main does and runs the same start routine on a prepared program
-// folder (settings made, 300 farms with three years of stored tables). The floor is
-// startup_floor, which loads Qt Widgets only; started with --text it shows one line of text too,
-// which shows what the fonts cost. All run offscreen and end at their first idle; the ratios are
-// Stavor's time over each floor's.
-#include "FirstIdle.h"
-#include "cli/CommandLine.h"
-#include "desktop/DesktopApplication.h"
+// The program's side is the built program itself, started on a prepared program folder (settings
+// made, 300 farms with three years of stored tables). The floor is startup_floor, which loads Qt
+// Widgets only; started with --text it shows one line of text too, which shows what the fonts
+// cost. All run offscreen with the probe library preloaded, which reports the first idle on
+// standard output and ends the process; the ratios are Stavor's time over each floor's.
 #include "domain/db/Database.h"
 #include "domain/db/ProgramFolder.h"
 #include "domain/db/Schema.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -25,22 +21,11 @@
 
 namespace {
 
-const char* const kChildVariable = "STAVOR_STARTUP_CHILD";
 constexpr int kDistricts = 12;
 constexpr int kFarmsPerDistrict = 25;
 constexpr int kBreeds = 2;
 constexpr int kYears = 3;
 constexpr int kStarts = 3; // Stavor and the two floors
-
-// The windows exactly as the program's main starts them, with the first idle reported.
-int runChild(int argc, char* argv[]) {
-    QApplication app(argc, argv);
-    FirstIdleProbe firstIdle;
-    const std::optional<StartOptions> start = parseStartOptions(QApplication::arguments().mid(1));
-    if (!start)
-        return 2;
-    return runDesktop(start->programFolder, start->demo);
-}
 
 void addFarms(SqlEngine& db) {
     QList<QVariantList> districts, farms;
@@ -126,8 +111,6 @@ double median(std::vector<double> values) {
 } // namespace
 
 int main(int argc, char* argv[]) {
-    if (qEnvironmentVariableIsSet(kChildVariable))
-        return runChild(argc, argv);
     QCoreApplication app(argc, argv);
     const int runs = argc > 1 ? std::max(1, QString::fromLocal8Bit(argv[1]).toInt()) : 30;
     QTemporaryDir home;
@@ -135,9 +118,7 @@ int main(int argc, char* argv[]) {
 
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    QProcessEnvironment childEnvironment = environment;
-    childEnvironment.insert(QLatin1String(kChildVariable), QStringLiteral("1"));
-    const QString self = QCoreApplication::applicationFilePath();
+    environment.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(STARTUP_PROBE_LIBRARY));
     const QString floor = QStringLiteral(STARTUP_FLOOR_EXECUTABLE);
 
     // One round unmeasured (the files into the page cache), then rounds of the three in turn.
@@ -145,14 +126,13 @@ int main(int argc, char* argv[]) {
         const char* name;
         QString program;
         QStringList arguments;
-        QProcessEnvironment environment;
-    } starts[kStarts] = {{"Stavor", self, {QStringLiteral("--home"), home.path()}, childEnvironment},
-                  {"bare Qt main window", floor, {}, environment},
-                  {"  the same with a text line", floor, {QStringLiteral("--text")}, environment}};
+    } starts[kStarts] = {{"Stavor", QStringLiteral(STAVOR_EXECUTABLE), {QStringLiteral("--home"), home.path()}},
+                         {"bare Qt main window", floor, {}},
+                         {"  the same with a text line", floor, {QStringLiteral("--text")}}};
     std::vector<double> wall[kStarts], cpu[kStarts];
     for (int r = -1; r < runs; ++r) {
         for (int s = 0; s < kStarts; ++s) {
-            const Timing t = timeStart(starts[s].program, starts[s].arguments, starts[s].environment);
+            const Timing t = timeStart(starts[s].program, starts[s].arguments, environment);
             if (r >= 0)
                 wall[s].push_back(t.wallMs), cpu[s].push_back(t.cpuMs);
         }
