@@ -96,10 +96,13 @@ Timing timeStart(const QString& program, const QStringList& arguments, const QPr
     }
     const double wallMs = double(timer.nsecsElapsed()) / 1e6;
     const QByteArray line = process.readLine().trimmed();
+    if (line != "idle") {
+        // A window that never reports would otherwise stay open for good.
+        process.kill();
+        std::fprintf(stderr, "%s did not report its first idle: %s\n", qPrintable(program),
+                     process.readAllStandardError().constData());
+    }
     process.waitForFinished(-1);
-    if (line != "idle" || process.exitCode() != 0)
-        std::fprintf(stderr, "%s did not reach its first idle (exit %d): %s\n", qPrintable(program),
-                     process.exitCode(), process.readAllStandardError().constData());
     return {wallMs, childrenCpuMs() - cpuBefore};
 }
 
