@@ -1,4 +1,5 @@
 #include "InformationWindow.h"
+
 #include "StandardIcons.h"
 
 #include <QPlainTextEdit>
