@@ -27,14 +27,14 @@ double rounded(double value, TotalsRounding rounding) {
 CellValue table5TotalScore(const TotalsGrid& grid, const TotalsValues& values) {
     const int totalRow = int(grid.size()) - 1;
     const int scoreColumn = int(grid.first().size()) - 1;
-    if (values.value(grid.at(totalRow).at(scoreColumn).column) == 0)
+    if (gridValue(values, grid.at(totalRow).at(scoreColumn)) == 0)
         return {};
     double weighted = 0;
     for (int r = 0; r < totalRow; ++r) {
-        const float score = float(rounded(values.value(grid.at(r).at(scoreColumn).column), TotalsRounding::OneDecimal));
-        weighted += std::trunc(values.value(grid.at(r).first().column)) * score;
+        const float score = float(rounded(gridValue(values, grid.at(r).at(scoreColumn)), TotalsRounding::OneDecimal));
+        weighted += std::trunc(gridValue(values, grid.at(r).first())) * score;
     }
-    const double heads = std::trunc(values.value(grid.at(totalRow).first().column));
+    const double heads = std::trunc(gridValue(values, grid.at(totalRow).first()));
     return heads == 0 ? 0.0 : rounded(weighted / heads, TotalsRounding::OneDecimal);
 }
 
@@ -45,6 +45,10 @@ CellValue yearValue(const QString& year) {
 }
 
 } // namespace
+
+double gridValue(const TotalsValues& values, const TotalsGridCell& cell) {
+    return cell.position >= 0 && size_t(cell.position) < values.size() ? values[size_t(cell.position)] : 0;
+}
 
 QStringList categoryHeadingLines(const QString& text) {
     const QString beefBreeds = QStringLiteral("ПОРОДЫ МЯСНОГО НАПРАВЛЕНИЯ");
@@ -108,9 +112,9 @@ void TotalsBlockWriter::writeGrid(int firstRow, const TotalsValues& values) {
         for (int c = 0; c < grid_.at(r).size(); ++c) {
             const TotalsGridCell& cell = grid_.at(r).at(c);
             const CellAddress address{firstRow + r, layout_.firstValueColumn + c};
-            const double value = values.value(cell.column);
+            const double value = gridValue(values, cell);
             sheet_.setFormat(address, valueFormats_.at(size_t(cell.rounding)));
-            sheet_.setValue(address, cell.column.isEmpty() || value == 0 ? CellValue() : rounded(value, cell.rounding));
+            sheet_.setValue(address, value == 0 ? CellValue() : rounded(value, cell.rounding));
         }
     if (layout_.table == 5)
         sheet_.setValue({firstRow + int(grid_.size()) - 1, layout_.lastColumn}, table5TotalScore(grid_, values));

@@ -4,15 +4,18 @@
 
 #include "domain/spreadsheet/CellFormat.h"
 
-#include <QHash>
 #include <QString>
 #include <array>
+#include <vector>
 
 class Worksheet;
 
-// The values of one total row by column name ("tm101", "tm6b03"); a missing column reads as 0,
-// so an empty result writes a block of blanks.
-using TotalsValues = QHash<QString, double>;
+// The values of one total row in the order of its table's data columns, so that a block's cells
+// take them by position; a missing value reads as 0, so an empty row writes a block of blanks.
+using TotalsValues = std::vector<double>;
+
+// The value a cell of a block's grid shows: 0 for a blank cell or a missing value.
+double gridValue(const TotalsValues& values, const TotalsGridCell& cell);
 
 // What stands above or beside a block: nothing (the whole region), a category ("ПЛЕМЕННЫЕ
 // ХОЗЯЙСТВА" or an upper-cased category name) or a breed.

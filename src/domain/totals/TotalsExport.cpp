@@ -132,11 +132,12 @@ public:
         return TotalsHeading::category(QLocale(QLocale::Russian).toUpper(categoryNames_.value(block.category)));
     }
 
-    // Each rule's value from the added parts: a sum, or a mean as numerator over divisor (0 without
-    // a divisor).
+    // Each rule's value from the added parts, in column order as the rules come: a sum, or a mean
+    // as numerator over divisor (0 without a divisor).
     TotalsValues values(const Block& block) const {
         const BlockParts& parts = block.parts;
         TotalsValues values;
+        values.reserve(size_t(rules_.size()));
         size_t next = 0;
         for (const TotalsColumnRule& rule : rules_) {
             double value = parts.at(next++);
@@ -150,7 +151,7 @@ public:
                                                     "выходит за пределы чисел.")
                                          .arg(rule.column)
                                          .arg(table_));
-            values.insert(rule.column, value);
+            values.push_back(value);
         }
         return values;
     }

@@ -13,12 +13,14 @@ namespace {
 constexpr int kTable5Width = 13;
 
 QList<TotalsGridCell> rowOf(const QStringList& columns, int table, const QSet<QString>& means) {
+    const QStringList dataColumns = Schema::dataColumns(table);
     QList<TotalsGridCell> row;
     for (int i = 0; i < columns.size(); ++i) {
         TotalsRounding rounding = TotalsRounding::None;
         if (means.contains(columns.at(i)))
             rounding = table == 5 && i == kTable5Width - 1 ? TotalsRounding::OneDecimal : TotalsRounding::Whole;
-        row << TotalsGridCell{columns.at(i), rounding};
+        const int position = columns.at(i).isEmpty() ? -1 : int(dataColumns.indexOf(columns.at(i)));
+        row << TotalsGridCell{columns.at(i), rounding, position};
     }
     return row;
 }

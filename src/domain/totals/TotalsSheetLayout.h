@@ -13,6 +13,7 @@ enum class TotalsRounding { None, Whole, OneDecimal };
 struct TotalsGridCell {
     QString column; // empty: always blank
     TotalsRounding rounding = TotalsRounding::None;
+    int position = -1; // the column's place among the table's data columns; -1: always blank
 };
 
 using TotalsGrid = QList<QList<TotalsGridCell>>;

@@ -23,6 +23,14 @@ protected:
         writer->startFirstPage(QStringLiteral("2026"), QStringLiteral("Оренбургская область"));
         return *writer;
     }
+    // A total row of the writer's table with the named columns set, the others 0.
+    TotalsValues values(std::initializer_list<std::pair<QString, double>> named) const {
+        const QStringList columns = Schema::dataColumns(sheetLayout->table);
+        TotalsValues row(size_t(columns.size()), 0.0);
+        for (const auto& [column, value] : named)
+            row.at(size_t(columns.indexOf(column))) = value;
+        return row;
+    }
     SheetReadBack readBack() {
         fitTotalsSheetToPages(book.sheet(sheetName), *sheetLayout);
         return saveAndReadSheet(book, sheetName);
@@ -37,9 +45,9 @@ protected:
 TEST_F(BlockWriterTest, Table1FirstBlockStandsBelowTheHeaderWithOneEmptyRowAfterIt) {
     TotalsBlockWriter& w = writerFor(1);
     ASSERT_EQ(w.rowPointer(), 13);
-    w.FeelTable({{"tm101", 40}, {"tm107", 5}, {"tm129", 7}, {"tm135", 3}});
+    w.FeelTable(values({{"tm101", 40}, {"tm107", 5}, {"tm129", 7}, {"tm135", 3}}));
     EXPECT_EQ(w.rowPointer(), 19);
-    w.FeelTable({{"tm101", 1}}, TotalsHeading::breed("Калмыцкая"));
+    w.FeelTable(values({{"tm101", 1}}), TotalsHeading::breed("Калмыцкая"));
 
     const SheetReadBack s = readBack();
     EXPECT_EQ(s.value(3, 6).toDouble(), 2026);
@@ -76,7 +84,7 @@ TEST_P(PageBreakTest, AFullPageRepeatsTheHeaderWithTheNextPageNumber) {
     TotalsBlockWriter& w = writerFor(c.table);
     w.setRowPointer(c.pointer);
     const QString first = Schema::dataColumns(c.table).first();
-    w.FeelTable({{first, 9}});
+    w.FeelTable(values({{first, 9}}));
 
     const SheetReadBack s = readBack();
     // The copy starts on row 71, the first row of the second printed page.
@@ -175,7 +183,7 @@ INSTANTIATE_TEST_SUITE_P(Thresholds, PageBreakTest,
 TEST_F(BlockWriterTest, NoBreakWhileMoreRowsThanTheThresholdAreLeft) {
     TotalsBlockWriter& w = writerFor(1);
     w.setRowPointer(63);
-    w.FeelTable({{"tm101", 9}});
+    w.FeelTable(values({{"tm101", 9}}));
     EXPECT_EQ(w.pageNumber(), 1);
     EXPECT_EQ(w.rowPointer(), 69);
     const SheetReadBack s = readBack();
@@ -184,7 +192,7 @@ TEST_F(BlockWriterTest, NoBreakWhileMoreRowsThanTheThresholdAreLeft) {
 
 TEST_F(BlockWriterTest, AveragesAreRoundedHalfUpAfterTheZeroTest) {
     TotalsBlockWriter& w = writerFor(3);
-    w.FeelTable({{"tm301", 3}, {"tm310", 0.4}, {"tm320", 452.5}, {"tm330", 452.49}, {"tm309", 2.5}});
+    w.FeelTable(values({{"tm301", 3}, {"tm310", 0.4}, {"tm320", 452.5}, {"tm330", 452.49}, {"tm309", 2.5}}));
     const SheetReadBack s = readBack();
     const int first = 13;
     EXPECT_EQ(s.value(first, 13).toDouble(), 0);
@@ -209,7 +217,7 @@ TEST(CategoryHeadingLinesTest, LongNamesTakeTwoLinesBeforeTheBeefBreedsLine) {
 
 TEST_F(BlockWriterTest, CategoryHeadingLinesStandBesideTheCaptionsInSmallFont) {
     TotalsBlockWriter& w = writerFor(1);
-    w.FeelTable({{"tm101", 5}}, TotalsHeading::category(QString(29, u'Ж')));
+    w.FeelTable(values({{"tm101", 5}}), TotalsHeading::category(QString(29, u'Ж')));
     const SheetReadBack s = readBack();
     EXPECT_EQ(s.text(14, 2), QString(29, u'Ж'));
     EXPECT_TRUE(s.isEmpty(15, 2));
@@ -235,7 +243,7 @@ TEST_P(StackedLayoutTest, HeadingsStandAboveTheValues) {
     TotalsBlockWriter& w = writerFor(c.table);
     const int top = w.rowPointer();
     const QString first = Schema::dataColumns(c.table).first();
-    w.FeelTable({{first, 6}}, c.heading);
+    w.FeelTable(values({{first, 6}}), c.heading);
 
     const int firstValueRow = top + 1 + c.headingRows;
     const int lastValueRow = firstValueRow + layout.valueRows - 1;
@@ -268,7 +276,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(BlockWriterTest, Table4SecondRowIsTheCaptionsSecondLineAndStaysBlank) {
     TotalsBlockWriter& w = writerFor(4);
-    w.FeelTable({{"tm401", 10}, {"tm403", 180.5}, {"tm416", 4}, {"tm431", 14}});
+    w.FeelTable(values({{"tm401", 10}, {"tm403", 180.5}, {"tm416", 4}, {"tm431", 14}}));
     const SheetReadBack s = readBack();
     EXPECT_EQ(s.value(20, 3).toDouble(), 10);
     EXPECT_EQ(s.value(20, 5).toDouble(), 181);
@@ -280,9 +288,7 @@ TEST_F(BlockWriterTest, Table4SecondRowIsTheCaptionsSecondLineAndStaysBlank) {
 
 TEST_F(BlockWriterTest, Table9LeavesEveryOtherValueColumnBlank) {
     TotalsBlockWriter& w = writerFor(9);
-    TotalsValues all;
-    for (const QString& column : Schema::dataColumns(9))
-        all.insert(column, 7);
+    const TotalsValues all(size_t(Schema::dataColumns(9).size()), 7.0);
     w.FeelTable(all);
     w.FeelTable(all, TotalsHeading::breed("Калмыцкая"));
     const SheetReadBack s = readBack();
@@ -296,9 +302,9 @@ TEST_F(BlockWriterTest, Table9LeavesEveryOtherValueColumnBlank) {
 
 TEST_F(BlockWriterTest, Table5TotalScoreIsTheMeanOfTheShownScores) {
     TotalsBlockWriter& w = writerFor(5);
-    w.FeelTable({{"tm501", 10}, {"tm513", 4.26}, {"tm514", 30}, {"tm526", 3.94}, {"tm553", 40}, {"tm565", 4.02}},
+    w.FeelTable(values({{"tm501", 10}, {"tm513", 4.26}, {"tm514", 30}, {"tm526", 3.94}, {"tm553", 40}, {"tm565", 4.02}}),
                 TotalsHeading::breed("Калмыцкая"));
-    w.FeelTable({{"tm501", 10}, {"tm513", 4.26}, {"tm553", 40}, {"tm565", 0}});
+    w.FeelTable(values({{"tm501", 10}, {"tm513", 4.26}, {"tm553", 40}, {"tm565", 0}}));
     const SheetReadBack s = readBack();
     // Breed block: heading on 18, values 19 to 23; the next block's values 25 to 29.
     EXPECT_EQ(s.value(19, 15).toDouble(), 4.3);
