@@ -264,6 +264,22 @@ void compare(const char* name, int titles, int runs, const std::function<void()>
     printRow(name, titles, stavorTiming, floorTiming);
 }
 
+// Steps that leave the database alone run in turns after one unmeasured run each, so that a
+// passing load on the machine weighs on both sides alike.
+void compareInTurns(const char* name, int titles, int runs, const std::function<void()>& stavor,
+                    const std::function<void()>& floor) {
+    stavor();
+    floor();
+    std::vector<double> sw, sc, fw, fc;
+    for (int r = 0; r < runs; ++r) {
+        const Timing s = timeOnce(stavor);
+        const Timing f = timeOnce(floor);
+        sw.push_back(s.wallMs), sc.push_back(s.cpuMs);
+        fw.push_back(f.wallMs), fc.push_back(f.cpuMs);
+    }
+    printRow(name, titles, {median(sw), median(sc)}, {median(fw), median(fc)});
+}
+
 // One region size: a fresh program folder filled with titlesPerYear titles a year.
 void measureRegion(int titlesPerYear, int runs) {
     QTemporaryDir home;
@@ -290,7 +306,7 @@ void measureRegion(int titlesPerYear, int runs) {
             [&] { bare.run(kLastYear); });
     // The export reads the totals as the computation leaves them, as the save button does.
     computeRegionalTotals(db, kRegion, year, log);
-    compare("export", titlesPerYear, runs,
+    compareInTurns("export", titlesPerYear, runs,
             [&] { saveXlsx(buildTotalsWorkbook(db, kRegion, year, log), stavorFile); },
             [&] { bareExport(read, plain, floorFile); });
     // Whole processes: `stavor totals --export` against the engine's shell running the floor's
