@@ -4,7 +4,8 @@
 // The program's side is the built program itself, started on a prepared program folder (settings
 // made, 300 farms with three years of stored tables). The floor is startup_floor, which loads Qt
 // Widgets only; started with --text it shows one line of text too, which shows what the fonts
-// cost. All run offscreen with the probe library preloaded, which reports the first idle on
+// cost. All run on the platform QT_QPA_PLATFORM names (offscreen when unset: xcb needs a display,
+// e.g. under xvfb-run) with the probe library preloaded, which reports the first idle on
 // standard output and ends the process; the ratios are Stavor's time over each floor's.
 #include "domain/db/Database.h"
 #include "domain/db/ProgramFolder.h"
@@ -120,7 +121,8 @@ int main(int argc, char* argv[]) {
     prepareFolder(home.path());
 
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    if (!environment.contains(QStringLiteral("QT_QPA_PLATFORM")))
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     environment.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(STARTUP_PROBE_LIBRARY));
     const QString floor = QStringLiteral(STARTUP_FLOOR_EXECUTABLE);
 
@@ -140,9 +142,11 @@ int main(int argc, char* argv[]) {
                 wall[s].push_back(t.wallMs), cpu[s].push_back(t.cpuMs);
         }
     }
-    std::printf("Start-up to the first idle of the main window, whole processes offscreen; medians in ms of %d runs\n"
+    std::printf("Start-up to the first idle of the main window, whole processes on the %s platform; medians in ms "
+                "of %d runs\n"
                 "(%d farms with %d years of stored tables)\n",
-                runs, kDistricts * kFarmsPerDistrict, kYears);
+                qPrintable(environment.value(QStringLiteral("QT_QPA_PLATFORM"))), runs, kDistricts * kFarmsPerDistrict,
+                kYears);
     std::printf("%-28s %9s %9s %9s %9s\n", "", "wall", "CPU", "ratio", "ratioCPU");
     std::printf("%-28s %9.1f %9.1f\n", starts[0].name, median(wall[0]), median(cpu[0]));
     for (int s = 1; s < kStarts; ++s)
