@@ -51,10 +51,10 @@ void SqlEngine::fail(int code) const {
 
 void SqlEngine::open() {
     sqlite3* handle = nullptr;
-    const int opened = sqlite3_open_v2(QFile::encodeName(filePath_).constData(), &handle,
-                                       access_ == Access::ReadOnly ? SQLITE_OPEN_READONLY
-                                                                   : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
-                                       nullptr);
+    // A connection is used by one thread at a time, so the engine need not lock it on every call.
+    const int mode = access_ == Access::ReadOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+    const int opened =
+        sqlite3_open_v2(QFile::encodeName(filePath_).constData(), &handle, mode | SQLITE_OPEN_NOMUTEX, nullptr);
     handle_ = handle;
     if (opened != SQLITE_OK) {
         const int code = opened;
