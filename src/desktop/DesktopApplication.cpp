@@ -1,9 +1,9 @@
 #include "DesktopApplication.h"
 
-#include "StandardIcons.h"
 #include "CommandRunner.h"
 #include "KeptWindow.h"
 #include "MainWindow.h"
+#include "Pictures.h"
 #include "QtTranslations.h"
 #include "Session.h"
 #include "domain/db/Database.h"
@@ -19,14 +19,12 @@
 #include "totals/TotalsWindow.h"
 
 #include <QApplication>
-#include <QIcon>
-#include <QStyle>
 #include <memory>
 
 int runDesktop(const QString& programFolder, bool demo) {
     QApplication::setApplicationName(QStringLiteral("Stavor"));
     installRussianQtTranslations();
-    QApplication::setWindowIcon(standardIcon(QStyle::SP_FileDialogDetailedView));
+    QApplication::setWindowIcon(pictureIcon(Picture::Program));
 
     Session session;
     std::unique_ptr<Database> data;

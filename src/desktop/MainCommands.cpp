@@ -2,14 +2,14 @@
 
 const std::vector<MainCommand>& toolbarCommands() {
     static const std::vector<MainCommand> commands{
-        {"actInput", "Ввод", QStyle::SP_FileDialogNewFolder},
-        {"actReceive", "Принять данные", QStyle::SP_ArrowDown},
-        {"actSend", "Отправить данные", QStyle::SP_ArrowUp},
-        {"actSettings", "Настройка", QStyle::SP_FileDialogDetailedView},
-        {"actStatusReport", "Справка о состоянии БД", QStyle::SP_FileDialogInfoView},
-        {"actArchive", "Создать архив БД", QStyle::SP_DialogSaveButton},
-        {"actRestore", "Восстановить БД из архива ", QStyle::SP_BrowserReload},
-        {"actCompact", "Сжать БД", QStyle::SP_DriveHDIcon},
+        {"actInput", "Ввод", Picture::Input},
+        {"actReceive", "Принять данные", Picture::Receive},
+        {"actSend", "Отправить данные", Picture::Send},
+        {"actSettings", "Настройка", Picture::Settings},
+        {"actStatusReport", "Справка о состоянии БД", Picture::StatusReport},
+        {"actArchive", "Создать архив БД", Picture::Archive},
+        {"actRestore", "Восстановить БД из архива ", Picture::Restore},
+        {"actCompact", "Сжать БД", Picture::Compact},
     };
     return commands;
 }

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "Pictures.h"
+
 #include <QString>
-#include <QStyle>
 #include <vector>
 
 // The commands of the main window: object name, text, toolbar hint and picture. Menu item and
@@ -9,7 +10,7 @@
 struct MainCommand {
     const char* name;
     const char* text;
-    QStyle::StandardPixmap icon; // SP_CustomBase: no toolbar button
+    Picture picture;
 };
 
 // Toolbar buttons, left to right.

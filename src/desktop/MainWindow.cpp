@@ -1,6 +1,5 @@
 #include "MainWindow.h"
 
-#include "StandardIcons.h"
 #include "ChoiceBox.h"
 #include "CommandRunner.h"
 #include "Controls.h"
@@ -122,13 +121,11 @@ void MainWindow::buildCentralArea() {
     statusBar()->setObjectName(QStringLiteral("StatusBar1"));
 }
 
-QAction* MainWindow::addCommand(const QString& name, const QString& text, int icon) {
-    auto* action = new QAction(text, this);
+QAction* MainWindow::addCommand(const QString& name, const QString& text, const QIcon& icon) {
+    auto* action = new QAction(icon, text, this);
     action->setObjectName(name);
     action->setToolTip(text);
     action->setEnabled(false);
-    if (icon >= 0)
-        action->setIcon(standardIcon(QStyle::StandardPixmap(icon)));
     connect(action, &QAction::triggered, this, [this, name] { runAction(name); });
     return action;
 }
@@ -142,7 +139,7 @@ void MainWindow::buildMenuAndToolbar() {
     for (const MainCommand& c : toolbarCommands()) {
         if (!toolbar->actions().isEmpty())
             toolbar->addSeparator();
-        QAction* action = addCommand(QLatin1String(c.name), QString::fromUtf8(c.text), c.icon);
+        QAction* action = addCommand(QLatin1String(c.name), QString::fromUtf8(c.text), pictureIcon(c.picture));
         toolbar->addAction(action);
         tools[QLatin1String(c.name)] = action;
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QIcon>
 #include <QMainWindow>
 #include <functional>
 #include <memory>
@@ -45,7 +46,7 @@ protected:
 private:
     void buildCentralArea();
     void buildMenuAndToolbar();
-    QAction* addCommand(const QString& name, const QString& text, int icon = -1);
+    QAction* addCommand(const QString& name, const QString& text, const QIcon& icon = {});
     void runAction(const QString& name);
 
     Database& data_;
