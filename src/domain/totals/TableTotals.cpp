@@ -79,25 +79,25 @@ QString insertStatement(int table, const QList<TotalsColumnRule>& rules) {
         .arg(Schema::totalsTable(table), columns.join(u','), values.join(u','), levelsQuery(table, rules));
 }
 
+QString columnList(const QList<TotalsColumnRule>& rules) {
+    QStringList columns;
+    for (const TotalsColumnRule& rule : rules)
+        columns << rule.column;
+    return columns.join(u',');
+}
+
 // Level rows that are all zero are not kept. Removed after the insert: as a condition on the levels
 // the engine copies it into every level and compiles the statement half again as long.
 QString allZeroDelete(int table, const QList<TotalsColumnRule>& rules) {
-    QStringList nonZero;
-    for (const TotalsColumnRule& rule : rules)
-        nonZero << QStringLiteral("ifnull(%1,0)<>0").arg(rule.column);
-    return QStringLiteral("DELETE FROM %1 WHERE NOT (%2)")
-        .arg(Schema::totalsTable(table), nonZero.join(QStringLiteral(" OR ")));
+    return QStringLiteral("DELETE FROM %1 WHERE allzero(%2)").arg(Schema::totalsTable(table), columnList(rules));
 }
 
 // The first column of the new total rows that holds an infinite value, or nothing.
 QString infiniteColumn(int table, SqlEngine& db, const QList<TotalsColumnRule>& rules) {
-    QStringList cases;
-    for (const TotalsColumnRule& rule : rules)
-        cases << QStringLiteral("WHEN abs(%1)=9e999 THEN '%1'").arg(rule.column);
-    const SqlResult found = db.select(QStringLiteral("SELECT CASE %1 END AS overflow FROM %2 WHERE overflow IS NOT "
-                                                     "NULL LIMIT 1")
-                                          .arg(cases.join(u' '), Schema::totalsTable(table)));
-    return found.isEmpty() ? QString() : found.first().text(0);
+    const SqlResult found = db.select(QStringLiteral("SELECT firstinfinite(%1) AS position FROM %2 "
+                                                     "WHERE position IS NOT NULL LIMIT 1")
+                                          .arg(columnList(rules), Schema::totalsTable(table)));
+    return found.isEmpty() ? QString() : rules.at(found.first().value(0).toInt() - 1).column;
 }
 
 // The farm of the scope with the largest value in the column, as its six title codes.

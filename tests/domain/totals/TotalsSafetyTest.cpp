@@ -131,13 +131,13 @@ TEST_F(TotalsSafetyTest, ExportReadsTheNineTablesOfOneComputation) {
 // Two values near the largest number add up to infinity: the computation names the table, the
 // column and the farm, and the totals stay as they were; no workbook can get the value.
 TEST_F(TotalsSafetyTest, ATotalBeyondTheRangeOfNumbersIsRefusedWithNothingChanged) {
-    db().execute("UPDATE tmjs2 SET tm201=1e308 WHERE godm=2026");
+    db().execute("UPDATE tmjs2 SET tm205=1e308 WHERE godm=2026");
     try {
         computeRegionalTotals(db(), kRegion, "2026", log);
         ADD_FAILURE() << "infinite total accepted";
     } catch (const TotalsOverflow& e) {
         const QString text = QString::fromUtf8(e.what());
-        EXPECT_TRUE(text.contains(QStringLiteral("столбца tm201 таблицы 2"))) << e.what();
+        EXPECT_TRUE(text.contains(QStringLiteral("столбца tm205 таблицы 2"))) << e.what();
         EXPECT_TRUE(text.contains(QStringLiteral("регион 56, район 1, хозяйство 1, категория 22, порода 2, год 2026")))
             << e.what();
         EXPECT_TRUE(text.contains(QStringLiteral("Итоговые таблицы не изменены."))) << e.what();
