@@ -1,6 +1,7 @@
 #include "SqlEngine.h"
 
 #include "EngineMessages.h"
+#include "RowChecks.h"
 #include "SignificantDigits.h"
 #include "SqlError.h"
 #include "StatementCache.h"
@@ -67,6 +68,7 @@ void SqlEngine::open() {
     try {
         installUnicodeLike(handle_);
         installSignificantDigits(handle_);
+        installRowChecks(handle_);
         // One file per database: exchange and archive copies must be complete on their own.
         if (access_ == Access::ReadWrite)
             select(QStringLiteral("PRAGMA journal_mode=DELETE"));
@@ -120,6 +122,22 @@ SqlResult SqlEngine::select(const QString& sql, const QVariantList& params) {
     if (stepped != SQLITE_DONE)
         fail(stepped);
     return SqlResult(std::move(fields), std::move(rows));
+}
+
+std::vector<std::vector<double>> SqlEngine::selectNumbers(const QString& sql, const QVariantList& params) {
+    sqlite3_stmt* statement = run(sql, params);
+    const StatementReset reset(statement);
+    const int columns = sqlite3_column_count(statement);
+    std::vector<std::vector<double>> rows;
+    int stepped;
+    while ((stepped = sqlite3_step(statement)) == SQLITE_ROW) {
+        std::vector<double>& values = rows.emplace_back(size_t(columns));
+        for (int i = 0; i < columns; ++i)
+            values[size_t(i)] = sqlite3_column_double(statement, i);
+    }
+    if (stepped != SQLITE_DONE)
+        fail(stepped);
+    return rows;
 }
 
 int SqlEngine::execute(const QString& sql, const QVariantList& params) {

@@ -6,6 +6,7 @@
 #include <QVariantList>
 #include <functional>
 #include <memory>
+#include <vector>
 
 class StatementCache;
 struct sqlite3;
@@ -31,6 +32,9 @@ public:
     bool isOpen() const;
 
     SqlResult select(const QString& sql, const QVariantList& params = {});
+    // The rows of a SELECT of numbers only, each row's values in column order (NULL reads as 0):
+    // for wide reads of totals, without a variant per value.
+    std::vector<std::vector<double>> selectNumbers(const QString& sql, const QVariantList& params = {});
     // Returns the number of rows the statement changed.
     int execute(const QString& sql, const QVariantList& params = {});
     // Runs one statement for each parameter list in order; returns the rows changed.

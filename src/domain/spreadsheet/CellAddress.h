@@ -13,8 +13,13 @@ struct CellAddress {
 inline constexpr int kMaxSheetRows = 1048576;
 inline constexpr int kMaxSheetColumns = 16384;
 
+[[noreturn]] void throwOutsideSheet(CellAddress cell);
+
 // Throws SpreadsheetError for an address outside the sheet.
-void checkCellAddress(CellAddress cell);
+inline void checkCellAddress(CellAddress cell) {
+    if (cell.row < 1 || cell.row > kMaxSheetRows || cell.column < 1 || cell.column > kMaxSheetColumns)
+        throwOutsideSheet(cell);
+}
 
 // A rectangle of cells given by any two opposite corners.
 class CellRange {

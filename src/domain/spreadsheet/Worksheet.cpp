@@ -71,7 +71,11 @@ void Worksheet::setFormat(const CellRange& range, const CellFormat& format) {
     forEachCellOf(range, [id](Cell& cell) { cell.format = id; });
 }
 
-void Worksheet::setFormat(CellAddress cell, FormatId format) { cellAt(cell).format = format; }
+void Worksheet::setCell(CellAddress cell, const CellValue& value, FormatId format) {
+    Cell& target = cellAt(cell);
+    target.value = value;
+    target.format = format;
+}
 
 void Worksheet::changeFormat(const CellRange& range, const std::function<void(CellFormat&)>& change) {
     // Most cells of a range share a few formats: change each of them once.

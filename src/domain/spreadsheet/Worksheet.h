@@ -31,9 +31,9 @@ public:
     FormatId formatId(CellAddress cell) const;
     void setFormat(const CellRange& range, const CellFormat& format);
     // For writers that put one format on many cells: the format is compared with the workbook's
-    // formats once, not at every cell.
+    // formats once, not at every cell, and value and format go to the cell together.
     FormatId addFormat(const CellFormat& format) { return formats_.intern(format); }
-    void setFormat(CellAddress cell, FormatId format);
+    void setCell(CellAddress cell, const CellValue& value, FormatId format);
     // Applies change to the format of every cell of range, keeping what it leaves alone.
     void changeFormat(const CellRange& range, const std::function<void(CellFormat&)>& change);
     void setFontSize(const CellRange& range, double points);

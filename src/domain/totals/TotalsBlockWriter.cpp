@@ -113,8 +113,8 @@ void TotalsBlockWriter::writeGrid(int firstRow, const TotalsValues& values) {
             const TotalsGridCell& cell = grid_.at(r).at(c);
             const CellAddress address{firstRow + r, layout_.firstValueColumn + c};
             const double value = gridValue(values, cell);
-            sheet_.setFormat(address, valueFormats_.at(size_t(cell.rounding)));
-            sheet_.setValue(address, value == 0 ? CellValue() : rounded(value, cell.rounding));
+            sheet_.setCell(address, value == 0 ? CellValue() : rounded(value, cell.rounding),
+                           valueFormats_.at(size_t(cell.rounding)));
         }
     if (layout_.table == 5)
         sheet_.setValue({firstRow + int(grid_.size()) - 1, layout_.lastColumn}, table5TotalScore(grid_, values));
@@ -122,9 +122,7 @@ void TotalsBlockWriter::writeGrid(int firstRow, const TotalsValues& values) {
 
 void TotalsBlockWriter::writeCaptions(int firstRow, int column) {
     for (int r = 0; r < layout_.captions.size(); ++r) {
-        const CellAddress address{firstRow + r, column};
-        sheet_.setFormat(address, captionFormat_);
-        sheet_.setValue(address, layout_.captions.at(r));
+        sheet_.setCell({firstRow + r, column}, layout_.captions.at(r), captionFormat_);
     }
 }
 

@@ -80,23 +80,19 @@ struct Block {
 
 // Each total row's parts added to every block it belongs to, in the order of the rows as the
 // engine's sum() adds them; the blocks come in the order of the sheet.
-std::vector<Block> addUpBlocks(const SqlResult& rows, const QList<BlockRule>& kinds) {
+std::vector<Block> addUpBlocks(const std::vector<std::vector<double>>& rows, const QList<BlockRule>& kinds) {
     std::map<BlockKey, BlockParts> sums;
-    BlockParts rowParts;
-    for (const SqlRow& row : rows) {
-        const int width = row.fieldCount() - 2; // the parts, then kkhm and porm
-        const qint64 category = row.value(width).toLongLong();
-        const qint64 breed = row.value(width + 1).toLongLong();
-        rowParts.resize(size_t(width));
-        for (int i = 0; i < width; ++i)
-            rowParts[size_t(i)] = row.value(i).toDouble();
+    for (const std::vector<double>& row : rows) {
+        const size_t width = row.size() - 2; // the parts, then kkhm and porm
+        const auto category = qint64(row[width]);
+        const auto breed = qint64(row[width + 1]);
         for (const BlockRule& k : kinds) {
             if (!k.takes(category, breed))
                 continue;
             BlockParts& block = sums[{k.kind, k.byCategory ? category : 0, k.byBreed ? breed : 0}];
-            block.resize(rowParts.size());
-            for (size_t i = 0; i < rowParts.size(); ++i)
-                block[i] += rowParts[i];
+            block.resize(width);
+            for (size_t i = 0; i < width; ++i)
+                block[i] += row[i];
         }
     }
     std::vector<Block> blocks;
@@ -117,9 +113,9 @@ public:
         QStringList parts;
         for (const TotalsColumnRule& rule : rules_)
             parts << rule.rowPartsSql();
-        const SqlResult rows = db.select(QStringLiteral("SELECT %1,kkhm,porm FROM %2 WHERE oblm=? AND godm=?")
-                                             .arg(parts.join(u','), Schema::totalsTable(table)),
-                                         {scope.regionCode, scope.year});
+        const auto rows = db.selectNumbers(QStringLiteral("SELECT %1,kkhm,porm FROM %2 WHERE oblm=? AND godm=?")
+                                               .arg(parts.join(u','), Schema::totalsTable(table)),
+                                           {scope.regionCode, scope.year});
         blocks_ = addUpBlocks(rows, blockRules(table));
     }
 

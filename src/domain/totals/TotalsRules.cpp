@@ -85,9 +85,10 @@ QString TotalsColumnRule::partsSql() const {
     return parts(*this, QStringLiteral("sum(%1)"), QStringLiteral("total(%1)"));
 }
 
-// total() of one value is that value in floating point, 0.0 for NULL.
+// total() of one value is that value in floating point, 0.0 for NULL. A summed column is taken as
+// it is: the parts are read as numbers, NULL as 0.
 QString TotalsColumnRule::rowPartsSql() const {
-    return parts(*this, QStringLiteral("%1"), QStringLiteral("coalesce(CAST(%1 AS REAL),0.0)"));
+    return isMean() ? parts(*this, {}, QStringLiteral("coalesce(CAST(%1 AS REAL),0.0)")) : column;
 }
 
 QString TotalsColumnRule::levelSql() const {

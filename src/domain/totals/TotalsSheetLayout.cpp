@@ -12,8 +12,8 @@ namespace {
 // Table 5's score columns, the thirteenth of each row, keep one decimal.
 constexpr int kTable5Width = 13;
 
-QList<TotalsGridCell> rowOf(const QStringList& columns, int table, const QSet<QString>& means) {
-    const QStringList dataColumns = Schema::dataColumns(table);
+QList<TotalsGridCell> rowOf(const QStringList& columns, int table, const QStringList& dataColumns,
+                            const QSet<QString>& means) {
     QList<TotalsGridCell> row;
     for (int i = 0; i < columns.size(); ++i) {
         TotalsRounding rounding = TotalsRounding::None;
@@ -116,9 +116,10 @@ TotalsGrid TotalsSheetLayout::grid() const {
     for (const TotalsColumnRule& rule : totalsColumnRules(table))
         if (rule.isMean())
             means << rule.column;
+    const QStringList dataColumns = Schema::dataColumns(table);
     TotalsGrid rows;
     for (const QStringList& columns : gridColumns(table, valueColumns()))
-        rows << rowOf(columns, table, means);
+        rows << rowOf(columns, table, dataColumns, means);
     return rows;
 }
 
