@@ -187,6 +187,10 @@ public:
         return drawn;
     }
 
+    // Any size can be drawn; these are the ones offered where a list is asked for (the window
+    // manager's icon), so that no large picture is drawn for it.
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override { return {{16, 16}, {32, 32}, {48, 48}}; }
+
     QIconEngine* clone() const override { return new PictureEngine(picture_); }
 
 private:
