@@ -5,19 +5,20 @@
 //
 // Floors: the computation as one INSERT…SELECT per table run in the bare engine through its C
 // interface (its own connection, default settings, the same one commit); the export as a plain
-// loop of the same libxlsxwriter calls over values read beforehand.
+// loop of the same libxlsxwriter calls over values read beforehand, in process and as a whole
+// process of its own (export_floor, which loads the library alone).
 #include "domain/consistency/ConsistencyCheck.h"
 #include "domain/db/Database.h"
 #include "domain/db/ProgramFolder.h"
 #include "domain/db/Schema.h"
 #include "domain/service/StatusReport.h"
 #include "domain/spreadsheet/Workbook.h"
-#include "domain/spreadsheet/XlsxLibrary.h"
 #include "domain/spreadsheet/XlsxWriter.h"
 #include "domain/totals/RegionalTotals.h"
 #include "domain/totals/TableTotals.h"
 #include "domain/totals/TotalsExport.h"
 #include "domain/totals/TotalsLog.h"
+#include "PlainWorkbook.h"
 
 #include <QCoreApplication>
 #include <QProcess>
@@ -175,61 +176,31 @@ private:
     std::vector<std::string> sql_;
 };
 
-// The export's floor: the workbook's cells taken out beforehand as plain values, then written with
-// the same library calls in one loop.
-struct PlainCell {
-    lxw_row_t row;
-    lxw_col_t column;
-    bool isNumber;
-    bool isText;
-    double number;
-    std::string text;
-    FormatId format;
-};
-
-struct PlainSheet {
-    const Worksheet* sheet;
-    std::string name;
-    std::vector<PlainCell> cells;
-};
-
-std::vector<PlainSheet> plainSheets(const Workbook& book) {
-    std::vector<PlainSheet> sheets;
+// The export's floor: the workbook taken out beforehand as plain library-call arguments, then
+// written with the same library calls in one loop.
+PlainWorkbook plainWorkbook(const Workbook& book) {
+    PlainWorkbook plain;
+    for (FormatId id = 0; id < book.formats().size(); ++id)
+        plain.formats.push_back(libraryFormat(book.formats().at(id)));
     for (int i = 0; i < book.sheetCount(); ++i) {
         const Worksheet& sheet = book.sheetAt(i);
-        PlainSheet plain{&sheet, sheet.name().toStdString(), {}};
+        PlainSheet& out = plain.sheets.emplace_back();
+        out.name = sheet.name().toStdString();
+        out.setup = librarySheetSetup(sheet);
+        for (const CellRange& m : sheet.mergedRanges())
+            out.merges.push_back({lxw_row_t(m.first().row - 1), lxw_row_t(m.last().row - 1),
+                                  lxw_col_t(m.first().column - 1), lxw_col_t(m.last().column - 1),
+                                  sheet.formatId(m.first())});
         sheet.forEachCell([&](CellAddress cell, const CellValue& value, FormatId format) {
-            plain.cells.push_back({lxw_row_t(cell.row - 1), lxw_col_t(cell.column - 1), value.isNumber(),
-                                   value.isText(), value.isNumber() ? value.number() : 0.0,
-                                   value.isText() ? value.text().toStdString() : std::string(), format});
+            const PlainCell::Kind kind = value.isNumber() ? PlainCell::Number
+                                         : value.isText() ? PlainCell::Text
+                                                          : PlainCell::Blank;
+            out.cells.push_back({lxw_row_t(cell.row - 1), lxw_col_t(cell.column - 1), kind, value.number(),
+                                 value.text().toStdString(), format});
         });
-        sheets.push_back(std::move(plain));
     }
-    return sheets;
-}
-
-void bareExport(const Workbook& book, const std::vector<PlainSheet>& sheets, const std::string& path) {
-    lxw_workbook* file = workbook_new(path.c_str());
-    std::vector<lxw_format*> formats;
-    for (FormatId id = 0; id < book.formats().size(); ++id)
-        formats.push_back(makeLibraryFormat(file, book.formats().at(id)));
-    for (const PlainSheet& plain : sheets) {
-        lxw_worksheet* target = workbook_add_worksheet(file, plain.name.c_str());
-        writeLibrarySizes(target, *plain.sheet);
-        writeLibraryPageSetup(target, *plain.sheet);
-        for (const CellRange& m : plain.sheet->mergedRanges())
-            worksheet_merge_range(target, m.first().row - 1, lxw_col_t(m.first().column - 1), m.last().row - 1,
-                                  lxw_col_t(m.last().column - 1), "", formats[plain.sheet->formatId(m.first())]);
-        for (const PlainCell& c : plain.cells) {
-            if (c.isNumber)
-                worksheet_write_number(target, c.row, c.column, c.number, formats[c.format]);
-            else if (c.isText)
-                worksheet_write_string(target, c.row, c.column, c.text.c_str(), formats[c.format]);
-            else
-                worksheet_write_blank(target, c.row, c.column, formats[c.format]);
-        }
-    }
-    workbook_close(file);
+    plain.activeSheet = book.activeSheet();
+    return plain;
 }
 
 void printRow(const char* name, int titles, const Timing& stavor, const Timing& floor) {
@@ -297,8 +268,7 @@ void measureRegion(int titlesPerYear, int runs) {
     const QString year = QString::number(kLastYear);
     BareComputation bare(data.workingFile());
     computeRegionalTotals(db, kRegion, year, log);
-    const Workbook read = buildTotalsWorkbook(db, kRegion, year, log);
-    const std::vector<PlainSheet> plain = plainSheets(read);
+    const PlainWorkbook plain = plainWorkbook(buildTotalsWorkbook(db, kRegion, year, log));
     const QString stavorFile = QDir(home.path()).filePath("outstavor.xlsx");
     const std::string floorFile = QFile::encodeName(QDir(home.path()).filePath("floor.xlsx")).toStdString();
 
@@ -308,20 +278,22 @@ void measureRegion(int titlesPerYear, int runs) {
     computeRegionalTotals(db, kRegion, year, log);
     compareInTurns("export", titlesPerYear, runs,
             [&] { saveXlsx(buildTotalsWorkbook(db, kRegion, year, log), stavorFile); },
-            [&] { bareExport(read, plain, floorFile); });
+            [&] { writePlainWorkbook(plain, floorFile); });
     // Whole processes: `stavor totals --export` against the engine's shell running the floor's
-    // statements, plus the export's floor in process (a C program's start adds about a
-    // millisecond).
+    // statements, and the export's floor program writing the same workbook from its saved
+    // library-call arguments.
     const QString script = QDir(home.path()).filePath("floor.sql");
     bare.writeScript(script, kLastYear);
-    const Timing exportFloor = medianOf([&] { bareExport(read, plain, floorFile); }, runs);
+    const QString plainFile = QDir(home.path()).filePath("floor.plain");
+    savePlainWorkbook(plain, QFile::encodeName(plainFile).toStdString());
     std::vector<double> sw, sc, fw, fc;
     for (int r = 0; r < runs; ++r) {
         const Timing s = runProcess(QStringLiteral(STAVOR_EXECUTABLE),
                                     {"totals", "--home", home.path(), "--region", kRegion, "--year", year, "--export"});
         const Timing f = runProcess(QStringLiteral("sqlite3"), {data.workingFile()}, script);
+        const Timing e = runProcess(QStringLiteral(EXPORT_FLOOR_EXECUTABLE), {plainFile, QString::fromStdString(floorFile)});
         sw.push_back(s.wallMs), sc.push_back(s.cpuMs);
-        fw.push_back(f.wallMs + exportFloor.wallMs), fc.push_back(f.cpuMs + exportFloor.cpuMs);
+        fw.push_back(f.wallMs + e.wallMs), fc.push_back(f.cpuMs + e.cpuMs);
     }
     printRow("process", titlesPerYear, {median(sw), median(sc)}, {median(fw), median(fc)});
     measure("consistency", titlesPerYear, runs, [&] { checkConsistency(db, QStringLiteral("56"), year); });

@@ -11,8 +11,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryFile>
+#include <algorithm>
 #include <filesystem>
-#include <xlsxwriter.h>
 
 namespace {
 constexpr double kCmPerInch = 2.54;
@@ -71,72 +71,57 @@ std::uint8_t alignmentCode(VerticalAlignment alignment) {
 
 } // namespace
 
-lxw_format* makeLibraryFormat(lxw_workbook* book, const CellFormat& f) {
-    lxw_format* format = workbook_add_format(book);
-    if (!f.fontName.isEmpty())
-        format_set_font_name(format, f.fontName.toUtf8().constData());
-    format_set_font_size(format, f.fontSize);
-    if (f.bold)
-        format_set_bold(format);
-    if (f.italic)
-        format_set_italic(format);
-    format_set_left(format, borderCode(f.borders.left));
-    format_set_right(format, borderCode(f.borders.right));
-    format_set_top(format, borderCode(f.borders.top));
-    format_set_bottom(format, borderCode(f.borders.bottom));
-    if (f.horizontal != HorizontalAlignment::General)
-        format_set_align(format, alignmentCode(f.horizontal));
+LibraryFormat libraryFormat(const CellFormat& f) {
+    LibraryFormat format;
+    format.fontName = f.fontName.toStdString();
+    format.fontSize = f.fontSize;
+    format.bold = f.bold;
+    format.italic = f.italic;
+    format.left = borderCode(f.borders.left);
+    format.right = borderCode(f.borders.right);
+    format.top = borderCode(f.borders.top);
+    format.bottom = borderCode(f.borders.bottom);
+    format.horizontal = alignmentCode(f.horizontal);
     if (f.vertical != VerticalAlignment::Bottom)
-        format_set_align(format, alignmentCode(f.vertical));
-    if (f.wrap)
-        format_set_text_wrap(format);
-    if (f.rotation != 0)
-        format_set_rotation(format, static_cast<std::int16_t>(f.rotation));
-    if (!f.numberFormat.isEmpty())
-        format_set_num_format(format, f.numberFormat.toUtf8().constData());
+        format.vertical = alignmentCode(f.vertical);
+    format.wrap = f.wrap;
+    format.rotation = static_cast<std::int16_t>(f.rotation);
+    format.numberFormat = f.numberFormat.toStdString();
     return format;
 }
 
-void writeLibraryPageSetup(lxw_worksheet* target, const Worksheet& sheet) {
-    const PageSetup& setup = sheet.pageSetup();
-    if (setup.orientation == PageOrientation::Landscape)
-        worksheet_set_landscape(target);
-    else
-        worksheet_set_portrait(target);
-    worksheet_set_paper(target, setup.paper == PaperSize::A3 ? kPaperA3 : kPaperA4);
-    const PageMargins& m = setup.margins;
-    worksheet_set_margins(target, m.left / kCmPerInch, m.right / kCmPerInch, m.top / kCmPerInch,
-                          m.bottom / kCmPerInch);
-    if (setup.centerHorizontally)
-        worksheet_center_horizontally(target);
-    if (setup.printArea) {
-        const CellRange& area = *setup.printArea;
-        check(worksheet_print_area(target, area.first().row - 1, area.first().column - 1, area.last().row - 1,
-                                   area.last().column - 1));
-    }
-    if (setup.repeatedRows > 0)
-        check(worksheet_repeat_rows(target, 0, lxw_row_t(setup.repeatedRows - 1)));
-    std::vector<int> breaks = pageBreakRows(sheet);
-    if (breaks.empty() && setup.fitToWidth) {
-        worksheet_fit_to_pages(target, 1, setup.onePage ? 1 : 0);
-        return;
-    }
-    worksheet_set_print_scale(target, static_cast<std::uint16_t>(printScale(sheet, breaks)));
-    if (breaks.empty())
-        return;
-    // A break "at" a zero-based row ends the page after the one-based row of the same number.
-    std::vector<lxw_row_t> rows(breaks.begin(), breaks.end());
-    rows.push_back(0);
-    check(worksheet_set_h_pagebreaks(target, rows.data()));
-}
-
-void writeLibrarySizes(lxw_worksheet* target, const Worksheet& sheet) {
-    if (sheet.defaultRowHeight() != LXW_DEF_ROW_HEIGHT)
-        worksheet_set_default_row(target, sheet.defaultRowHeight(), LXW_FALSE);
+LibrarySheetSetup librarySheetSetup(const Worksheet& sheet) {
+    LibrarySheetSetup s;
+    s.defaultRowHeight = sheet.defaultRowHeight();
     for (const auto& [column, width] : sheet.columnWidths())
-        check(worksheet_set_column(target, lxw_col_t(column - 1), lxw_col_t(column - 1), width, nullptr));
+        s.columnWidths.emplace_back(lxw_col_t(column - 1), width);
     for (const auto& [row, height] : sheet.rowHeights())
-        check(worksheet_set_row(target, lxw_row_t(row - 1), height, nullptr));
+        s.rowHeights.emplace_back(lxw_row_t(row - 1), height);
+    const PageSetup& setup = sheet.pageSetup();
+    s.landscape = setup.orientation == PageOrientation::Landscape;
+    s.paper = setup.paper == PaperSize::A3 ? kPaperA3 : kPaperA4;
+    const PageMargins& m = setup.margins;
+    s.margins[0] = m.left / kCmPerInch;
+    s.margins[1] = m.right / kCmPerInch;
+    s.margins[2] = m.top / kCmPerInch;
+    s.margins[3] = m.bottom / kCmPerInch;
+    s.centerHorizontally = setup.centerHorizontally;
+    if (setup.printArea) {
+        s.hasPrintArea = true;
+        s.printArea[0] = lxw_row_t(setup.printArea->first().row - 1);
+        s.printArea[1] = lxw_row_t(setup.printArea->last().row - 1);
+        s.printColumns[0] = lxw_col_t(setup.printArea->first().column - 1);
+        s.printColumns[1] = lxw_col_t(setup.printArea->last().column - 1);
+    }
+    s.repeatedRows = lxw_row_t(std::max(setup.repeatedRows, 0));
+    const std::vector<int> breaks = pageBreakRows(sheet);
+    s.fitToPages = breaks.empty() && setup.fitToWidth;
+    s.fitHeight = setup.onePage ? 1 : 0;
+    if (!s.fitToPages)
+        s.scale = static_cast<std::uint16_t>(printScale(sheet, breaks));
+    // A break "at" a zero-based row ends the page after the one-based row of the same number.
+    s.breaks.assign(breaks.begin(), breaks.end());
+    return s;
 }
 
 namespace {
@@ -175,14 +160,13 @@ void writeFile(const Workbook& book, const QString& fileName) {
         throw LibraryFailure{LXW_ERROR_MEMORY_MALLOC_FAILED};
     std::vector<lxw_format*> formats;
     for (FormatId id = 0; id < book.formats().size(); ++id)
-        formats.push_back(makeLibraryFormat(file.book, book.formats().at(id)));
+        formats.push_back(applyLibraryFormat(file.book, libraryFormat(book.formats().at(id))));
     for (int i = 0; i < book.sheetCount(); ++i) {
         const Worksheet& sheet = book.sheetAt(i);
         lxw_worksheet* target = workbook_add_worksheet(file.book, sheet.name().toUtf8().constData());
         if (!target)
             throw LibraryFailure{LXW_ERROR_SHEETNAME_LENGTH_EXCEEDED};
-        writeLibrarySizes(target, sheet);
-        writeLibraryPageSetup(target, sheet);
+        check(applyLibrarySheetSetup(target, librarySheetSetup(sheet)));
         writeCells(target, sheet, formats);
         if (i == book.activeSheet())
             worksheet_activate(target);
