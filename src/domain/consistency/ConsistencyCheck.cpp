@@ -7,17 +7,20 @@
 #include <QHash>
 #include <QSet>
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 namespace {
+
+// Where each compared column's value is kept for a title: its place in StoredTitle::values.
+using ValuePlaces = QHash<std::pair<int, QString>, int>; // by table and column
 
 // What one title has stored: which tables and the compared columns' values.
 struct StoredTitle {
     NamedTitle named;
     QSet<int> tables;
-    QHash<QString, qint64> values; // by "table/column"
+    std::vector<qint64> values; // by ValuePlaces, 0 where the table is missing
 };
-
-QString valueKey(int table, const QString& column) { return QString::number(table) + u'/' + column; }
 
 QString titleKey(const TableTitle& t) {
     return QStringList{t.oblm.trimmed(), t.rnm.trimmed(), t.khm.trimmed(), t.kkhm.trimmed(), t.porm.trimmed(),
@@ -44,32 +47,45 @@ TitleCondition scope(const QString& regionCode, const QString& year) {
     return condition;
 }
 
-QList<StoredTitle> storedTitlesOfAllTables(SqlEngine& db, const TitleCondition& condition) {
+ValuePlaces valuePlaces() {
+    ValuePlaces places;
+    for (int table = 1; table <= Schema::kReportTableCount; ++table)
+        for (const QString& column : comparedColumns(table))
+            places.insert({table, column}, int(places.size()));
+    return places;
+}
+
+QList<StoredTitle> storedTitlesOfAllTables(SqlEngine& db, const TitleCondition& condition, const ValuePlaces& places) {
     QList<StoredTitle> titles;
     QHash<QString, int> index;
     for (int table = 1; table <= Schema::kReportTableCount; ++table) {
         const QStringList columns = comparedColumns(table);
-        forEachStoredTitle(db, table, condition, columns, [&](const NamedTitle& named, const SqlRow& row) {
+        std::vector<int> columnPlaces;
+        for (const QString& c : columns)
+            columnPlaces.push_back(places.value({table, c}));
+        const auto take = [&](const NamedTitle& named, const SqlRow& row) {
             const QString key = titleKey(named.title);
             auto it = index.find(key);
             if (it == index.end()) {
                 it = index.insert(key, int(titles.size()));
-                titles << StoredTitle{named, {}, {}};
+                titles << StoredTitle{named, {}, std::vector<qint64>(size_t(places.size()))};
             }
             StoredTitle& stored = titles[*it];
             stored.tables.insert(table);
-            for (const QString& c : columns)
-                stored.values.insert(valueKey(table, c), row.integer(c));
-        });
+            for (size_t i = 0; i < columnPlaces.size(); ++i)
+                stored.values[size_t(columnPlaces[i])] = row.integer(kFirstDataField + int(i));
+        };
+        // Put in list order once all tables are read, so the statements need not sort.
+        forEachStoredTitle(db, table, condition, columns, TitleOrder::Stored, take);
     }
     std::stable_sort(titles.begin(), titles.end(),
                      [](const StoredTitle& a, const StoredTitle& b) { return listedBefore(a.named, b.named); });
     return titles;
 }
 
-void compareTitle(const StoredTitle& stored, QList<ConsistencyFinding>& findings) {
-    const ColumnReader read = [&stored](const TableColumn& c) {
-        return stored.values.value(valueKey(c.table, c.column), 0);
+void compareTitle(const StoredTitle& stored, const ValuePlaces& places, QList<ConsistencyFinding>& findings) {
+    const ColumnReader read = [&](const TableColumn& c) {
+        return stored.values[size_t(places.value({c.table, c.column}))];
     };
     for (const CrossTableComparison& c : crossTableComparisons()) {
         const ComparedValues values = compareSides(c, read);
@@ -84,11 +100,12 @@ void compareTitle(const StoredTitle& stored, QList<ConsistencyFinding>& findings
 } // namespace
 
 ConsistencyReport checkConsistency(SqlEngine& db, const QString& regionCode, const QString& year) {
-    const QList<StoredTitle> titles = storedTitlesOfAllTables(db, scope(regionCode, year));
+    const ValuePlaces places = valuePlaces();
+    const QList<StoredTitle> titles = storedTitlesOfAllTables(db, scope(regionCode, year), places);
     ConsistencyReport report;
     report.titlesChecked = int(titles.size());
     for (const StoredTitle& t : titles)
-        compareTitle(t, report.findings);
+        compareTitle(t, places, report.findings);
     return report;
 }
 

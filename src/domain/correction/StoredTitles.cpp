@@ -8,7 +8,7 @@
 
 namespace {
 
-QString listStatement(int table, const QString& condition, const QStringList& dataColumns) {
+QString listStatement(int table, const QString& condition, const QStringList& dataColumns, TitleOrder order) {
     QString columns;
     for (const QString& c : dataColumns)
         columns += QStringLiteral(", t.") + c;
@@ -19,15 +19,17 @@ QString listStatement(int table, const QString& condition, const QStringList& da
                "INNER JOIN kodra ON t.rnm = kodra.kodraj AND t.oblm = kodra.kodr "
                "INNER JOIN kodxoz ON t.rnm = kodxoz.kodraj AND t.oblm = kodxoz.kodr AND t.khm = kodxoz.kodx "
                "INNER JOIN kodkx ON t.kkhm = kodkx.kkx "
-               "INNER JOIN sppor ON t.porm = sppor.kod WHERE 1=1%2 "
-               "ORDER BY t.godm, spobl.im, kodra.im, kodxoz.im, kodkx.imy, sppor.im")
-        .arg(Schema::dataTable(table), condition, columns);
+               "INNER JOIN sppor ON t.porm = sppor.kod WHERE 1=1%2%4")
+        .arg(Schema::dataTable(table), condition, columns,
+             order == TitleOrder::List
+                 ? QStringLiteral(" ORDER BY t.godm, spobl.im, kodra.im, kodxoz.im, kodkx.imy, sppor.im")
+                 : QString());
 }
 
+// The names and codes by their places in the list statement.
 NamedTitle namedTitle(const SqlRow& row) {
-    const auto text = [&row](const char* field) { return row.text(QLatin1String(field)); };
-    return {text("region"), text("district"), text("farm"), text("category"), text("breed"),
-            {text("oblm"), text("rnm"), text("khm"), text("kkhm"), text("porm"), text("godm")}};
+    return {row.text(0), row.text(1), row.text(2),  row.text(3), row.text(4),
+            {row.text(5), row.text(6), row.text(7), row.text(8), row.text(9), row.text(10)}};
 }
 
 auto orderKey(const NamedTitle& t) {
@@ -40,16 +42,17 @@ bool listedBefore(const NamedTitle& a, const NamedTitle& b) { return orderKey(a)
 
 QList<NamedTitle> storedTitles(SqlEngine& db, int table, const TitleCondition& condition) {
     QList<NamedTitle> titles;
-    forEachStoredTitle(db, table, condition, {}, [&titles](const NamedTitle& t, const SqlRow&) { titles << t; });
+    forEachStoredTitle(db, table, condition, {}, TitleOrder::List,
+                       [&titles](const NamedTitle& t, const SqlRow&) { titles << t; });
     return titles;
 }
 
 void forEachStoredTitle(SqlEngine& db, int table, const TitleCondition& condition, const QStringList& dataColumns,
-                        const std::function<void(const NamedTitle&, const SqlRow&)>& visit) {
+                        TitleOrder order, const std::function<void(const NamedTitle&, const SqlRow&)>& visit) {
     const QStringList known = Schema::dataColumns(table);
     for (const QString& c : dataColumns)
         if (!known.contains(c, Qt::CaseInsensitive))
             throw std::invalid_argument("no column " + c.toStdString());
-    for (const SqlRow& row : db.select(listStatement(table, condition.clauses, dataColumns), condition.values))
+    for (const SqlRow& row : db.select(listStatement(table, condition.clauses, dataColumns, order), condition.values))
         visit(namedTitle(row), row);
 }

@@ -35,6 +35,10 @@ struct TitleCondition {
 // A row whose codes have no partner in a reference table is not listed.
 QList<NamedTitle> storedTitles(SqlEngine& db, int table, const TitleCondition& condition = {});
 
-// The same walk, handing each title with its row, which holds also the data columns asked for.
+// The same walk, handing each title with its row, which holds also the data columns asked for, in
+// their order from field kFirstDataField on; in list order, or as stored where the caller orders
+// the titles itself.
+inline constexpr int kFirstDataField = 11;
+enum class TitleOrder { List, Stored };
 void forEachStoredTitle(SqlEngine& db, int table, const TitleCondition& condition, const QStringList& dataColumns,
-                        const std::function<void(const NamedTitle&, const SqlRow&)>& visit);
+                        TitleOrder order, const std::function<void(const NamedTitle&, const SqlRow&)>& visit);

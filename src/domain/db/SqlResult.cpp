@@ -47,8 +47,10 @@ static bool isBlank(const QVariant& v) {
     return v.isNull() || (v.typeId() == QMetaType::QString && v.toString().trimmed().isEmpty());
 }
 
-qint64 SqlRow::integer(const QString& field) const {
-    const QVariant v = value(field);
+qint64 SqlRow::integer(const QString& field) const { return integer(indexOf(field)); }
+
+qint64 SqlRow::integer(int index) const {
+    const QVariant v = value(index);
     if (isBlank(v))
         return 0;
     bool ok = false;
@@ -58,7 +60,7 @@ qint64 SqlRow::integer(const QString& field) const {
     const double d = v.toDouble(&ok);
     if (!ok)
         throw SqlError(QStringLiteral("Значение поля %1 (\"%2\") не является целым числом.")
-                           .arg(field, v.toString()));
+                           .arg(fields_->at(index), v.toString()));
     return qint64(std::llround(d));
 }
 

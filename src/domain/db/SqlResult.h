@@ -18,6 +18,7 @@ public:
     QString text(const QString& field) const;
     QString text(int index) const;
     qint64 integer(const QString& field) const;
+    qint64 integer(int index) const;
     double real(const QString& field) const;
     bool boolean(const QString& field) const;
     int fieldCount() const { return int(values_.size()); }
