@@ -121,9 +121,8 @@ void TotalsBlockWriter::writeGrid(int firstRow, const TotalsValues& values) {
 }
 
 void TotalsBlockWriter::writeCaptions(int firstRow, int column) {
-    for (int r = 0; r < layout_.captions.size(); ++r) {
+    for (int r = 0; r < layout_.captions.size(); ++r)
         sheet_.setCell({firstRow + r, column}, layout_.captions.at(r), captionFormat_);
-    }
 }
 
 void TotalsBlockWriter::writeHeading(int firstRow, const TotalsHeading& heading) {
