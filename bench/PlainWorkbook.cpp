@@ -57,30 +57,29 @@ template <class IO> void transfer(IO& io, PlainSheet& s) { io(s.name), io(s.setu
 template <class IO> void transfer(IO& io, PlainWorkbook& b) { io(b.formats), io(b.sheets), io(b.activeSheet); }
 
 // The fields one after another in the machine's own layout: the file never leaves the run.
-template <class Bytes> class Stream {
-public:
+template <class Bytes> struct Stream {
     template <class T> void operator()(T& value) {
         if constexpr (std::is_trivially_copyable_v<T>)
-            bytes_.move(&value, sizeof value);
+            bytes.move(&value, sizeof value);
         else
             transfer(*this, value);
     }
     void operator()(std::string& text) {
         std::uint32_t size = std::uint32_t(text.size());
         (*this)(size);
-        text.resize(bytes_.ok() ? size : 0);
-        bytes_.move(text.data(), text.size());
+        text.resize(bytes.ok() ? size : 0);
+        bytes.move(text.data(), text.size());
     }
     template <class T> void operator()(std::vector<T>& items) {
         std::uint32_t size = std::uint32_t(items.size());
         (*this)(size);
-        items.resize(bytes_.ok() ? size : 0);
+        items.resize(bytes.ok() ? size : 0);
         for (T& item : items)
             (*this)(item);
     }
     template <class A, class B> void operator()(std::pair<A, B>& pair) { (*this)(pair.first), (*this)(pair.second); }
 
-    Bytes bytes_;
+    Bytes bytes;
 };
 
 struct Writing {
@@ -110,7 +109,7 @@ bool savePlainWorkbook(const PlainWorkbook& book, const std::string& path) {
     FILE* file = std::fopen(path.c_str(), "wb");
     if (!file)
         return false;
-    const bool written = std::fwrite(out.bytes_.data.data(), 1, out.bytes_.data.size(), file) == out.bytes_.data.size();
+    const bool written = std::fwrite(out.bytes.data.data(), 1, out.bytes.data.size(), file) == out.bytes.data.size();
     return std::fclose(file) == 0 && written;
 }
 
@@ -122,8 +121,8 @@ bool loadPlainWorkbook(PlainWorkbook& book, const std::string& path) {
     char buffer[1 << 16];
     size_t read;
     while ((read = std::fread(buffer, 1, sizeof buffer, file)) > 0)
-        in.bytes_.data.append(buffer, read);
+        in.bytes.data.append(buffer, read);
     std::fclose(file);
     in(book);
-    return in.bytes_.ok() && in.bytes_.next == in.bytes_.data.size();
+    return in.bytes.ok() && in.bytes.next == in.bytes.data.size();
 }
