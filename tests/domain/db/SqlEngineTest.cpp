@@ -46,6 +46,30 @@ TEST_F(SqlEngineTest, FieldsReadAsTextIntegerRealAndFlag) {
     EXPECT_EQ(blank.real("v"), 0.0);
 }
 
+// The totals' row functions over a row as stored: NULL and zero of either kind count as zero, text
+// does not; an infinite value is found by its place.
+TEST_F(SqlEngineTest, RowChecksTakeEachValueAsStored) {
+    const struct {
+        const char* values;
+        int allZero;
+        QVariant firstInfinite;
+    } cases[] = {{"NULL, 0, 0.0", 1, QVariant()},
+                 {"0, -0.0, NULL", 1, QVariant()},
+                 {"0, 5, 0", 0, QVariant()},
+                 {"0, '', 0", 0, QVariant()},
+                 {"0, 1e999, -1e999", 0, 2},
+                 {"-1e999, 0, 0", 0, 1}};
+    db->execute("CREATE TABLE row (a NUMERIC, b NUMERIC, c NUMERIC)");
+    for (const auto& c : cases) {
+        db->execute("DELETE FROM row");
+        db->execute(QStringLiteral("INSERT INTO row VALUES (%1)").arg(QLatin1String(c.values)));
+        const SqlRow r = db->select("SELECT allzero(a,b,c), firstinfinite(a,b,c) FROM row").first();
+        EXPECT_EQ(r.integer(0), c.allZero) << c.values;
+        EXPECT_EQ(r.value(1), c.firstInfinite) << c.values;
+    }
+    EXPECT_EQ(db->selectNumbers("SELECT NULL, 2, 2.5, '7'"), (std::vector<std::vector<double>>{{0, 2, 2.5, 7}}));
+}
+
 TEST_F(SqlEngineTest, AffectedRowCounts) {
     db->execute("INSERT INTO names (kod) VALUES (1), (2), (3)");
     EXPECT_EQ(db->execute("UPDATE names SET im='a' WHERE kod>1"), 2);
