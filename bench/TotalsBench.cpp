@@ -291,7 +291,8 @@ void measureRegion(int titlesPerYear, int runs) {
         const Timing s = runProcess(QStringLiteral(STAVOR_EXECUTABLE),
                                     {"totals", "--home", home.path(), "--region", kRegion, "--year", year, "--export"});
         const Timing f = runProcess(QStringLiteral("sqlite3"), {data.workingFile()}, script);
-        const Timing e = runProcess(QStringLiteral(EXPORT_FLOOR_EXECUTABLE), {plainFile, QString::fromStdString(floorFile)});
+        const Timing e =
+            runProcess(QStringLiteral(EXPORT_FLOOR_EXECUTABLE), {plainFile, QString::fromStdString(floorFile)});
         sw.push_back(s.wallMs), sc.push_back(s.cpuMs);
         fw.push_back(f.wallMs + e.wallMs), fc.push_back(f.cpuMs + e.cpuMs);
     }

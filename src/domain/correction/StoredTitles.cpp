@@ -28,7 +28,7 @@ QString listStatement(int table, const QString& condition, const QStringList& da
 
 // The names and codes by their places in the list statement.
 NamedTitle namedTitle(const SqlRow& row) {
-    return {row.text(0), row.text(1), row.text(2),  row.text(3), row.text(4),
+    return {row.text(0), row.text(1), row.text(2), row.text(3), row.text(4),
             {row.text(5), row.text(6), row.text(7), row.text(8), row.text(9), row.text(10)}};
 }
 
