@@ -3,8 +3,10 @@
 #include "domain/tables/TitleResolver.h"
 
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QPushButton>
 #include <QStandardItemModel>
+#include <QStyle>
 #include <QTableView>
 
 QTableView* makeReadOnlyGrid(const char* name, QAbstractItemModel* model, QWidget* parent) {
@@ -15,6 +17,16 @@ QTableView* makeReadOnlyGrid(const char* name, QAbstractItemModel* model, QWidge
     grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     grid->setSelectionMode(QAbstractItemView::SingleSelection);
     return grid;
+}
+
+void fitColumns(QTableView* grid, const QList<int>& characters) {
+    const int digit = grid->fontMetrics().horizontalAdvance(QLatin1Char('0'));
+    // A cell keeps the focus frame's margin and one pixel on each side of its text.
+    const int margins = 2 * (grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1);
+    for (int c = 0; c < characters.size(); ++c) {
+        grid->resizeColumnToContents(c);
+        grid->setColumnWidth(c, std::max(grid->columnWidth(c), characters[c] * digit + margins));
+    }
 }
 
 void setGridRows(QStandardItemModel* model, const QList<QStringList>& rows) {

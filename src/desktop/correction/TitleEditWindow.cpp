@@ -35,8 +35,10 @@ TitleEditWindow::TitleEditWindow(Database& data, QWidget* parent) : QDialog(pare
     arial.setPointSize(9);
     setFont(arial);
     auto* sides = new QHBoxLayout;
-    sides->addWidget(buildOldSide());
-    sides->addWidget(buildNewSide());
+    // The old title's names are shown whole (a long one on two lines); the boxes of the new one
+    // scroll to the start of a longer name and list it whole.
+    sides->addWidget(buildOldSide(), 3);
+    sides->addWidget(buildNewSide(), 2);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(sides);
     layout->addWidget(buildButtons());
@@ -52,6 +54,7 @@ QWidget* TitleEditWindow::buildOldSide() {
     for (int i = 0; i < 6; ++i) {
         auto* label = new QLabel;
         label->setObjectName(QLatin1String(names[i]));
+        label->setWordWrap(true);
         form->addRow(QString::fromUtf8(kCaptions[i]), label);
         oldLabels_ << label;
     }
@@ -68,8 +71,11 @@ QWidget* TitleEditWindow::buildNewSide() {
     cbKodPor_ = makeChoiceBox("cbKodPor");
     cbYear_ = makeChoiceBox("cbYear");
     int i = 0;
-    for (QComboBox* combo : {cbRegion_, cbRajon_, cbXoz_, cbKatXoz_, cbKodPor_, cbYear_})
+    for (QComboBox* combo : {cbRegion_, cbRajon_, cbXoz_, cbKatXoz_, cbKodPor_, cbYear_}) {
+        combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        combo->setMinimumContentsLength(12);
         form->addRow(QString::fromUtf8(kCaptions[i++]), combo);
+    }
     return group;
 }
 
