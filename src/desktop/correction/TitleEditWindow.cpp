@@ -2,6 +2,7 @@
 
 #include "desktop/StandardIcons.h"
 #include "desktop/CommandRunner.h"
+#include "desktop/ProgramFont.h"
 #include "desktop/Controls.h"
 #include "desktop/DialogService.h"
 #include "domain/correction/CorrectionSelector.h"
@@ -31,9 +32,7 @@ void choose(QComboBox* combo, const QString& text) { combo->setCurrentIndex(comb
 TitleEditWindow::TitleEditWindow(Database& data, QWidget* parent) : QDialog(parent), data_(data) {
     setObjectName(QStringLiteral("TFormEditTitleTable"));
     setModal(true);
-    QFont arial(QStringLiteral("Arial"));
-    arial.setPointSize(9);
-    setFont(arial);
+    setFont(programFont(9));  // Arial 9 pt in the old form; the program font has its widths
     auto* sides = new QHBoxLayout;
     // The old title's names are shown whole (a long one on two lines); the boxes of the new one
     // scroll to the start of a longer name and list it whole.
