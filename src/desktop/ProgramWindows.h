@@ -15,8 +15,6 @@ public:
     ProgramWindows(Database& data, Session& session);
 
     MainWindow& main() { return window_; }
-    ServiceCommands& service() { return service_; }
-    ExchangeCommands& exchange() { return exchange_; }
 
 private:
     MainWindow window_;

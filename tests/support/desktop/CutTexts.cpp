@@ -23,8 +23,6 @@ namespace {
 
 class Findings {
 public:
-    explicit Findings(QWidget* window) : window_(window) {}
-
     void add(const QWidget* w, const QString& text, const QSize& needed, const QSize& room) {
         list << QStringLiteral("%1 (%2) «%3»: needs %4×%5, has %6×%7")
                     .arg(w->objectName(), QLatin1String(w->metaObject()->className()), text)
@@ -37,12 +35,7 @@ public:
         if (needed.width() > room.width() || needed.height() > room.height())
             add(w, text, needed, room);
     }
-    QWidget* window() const { return window_; }
-
     QStringList list;
-
-private:
-    QWidget* window_;
 };
 
 // The room a text's ink takes: its advance, and the font's ascent and descent or the glyphs'
@@ -156,9 +149,12 @@ void checkHeader(Findings& f, const QHeaderView* header) {
         if (header->isSectionHidden(i))
             continue;
         const QString text = header->model()->headerData(i, header->orientation()).toString();
-        const int hint = header->sectionSizeHint(i);
+        const QSize size = textSize(header->fontMetrics(), text);
+        // A caption is elided where its section is narrower than its size from contents.
         if (header->orientation() == Qt::Horizontal)
-            f.check(header, text, {hint, 0}, {header->sectionSize(i), 0});
+            f.check(header, text, {header->sectionSizeHint(i), size.height()}, {header->sectionSize(i), header->height()});
+        else
+            f.check(header, text, size, {header->width(), header->sectionSize(i)});
     }
 }
 
@@ -262,7 +258,7 @@ void checkNeighbours(Findings& f, const QWidget* w) {
 } // namespace
 
 QStringList cutTexts(QWidget* window) {
-    Findings f(window);
+    Findings f;
     QList<QWidget*> widgets = window->findChildren<QWidget*>();
     for (const QWidget* w : widgets) {
         if (!w->isVisible() || w->isWindow() || w->window() != window)
