@@ -84,6 +84,15 @@ const RoomCase kCases[] = {
          grid->setColumnWidth(0, grid->columnWidth(0) + spare);
          grid->setColumnWidth(1, grid->columnWidth(1) + spare);
      }, 0, -1},
+    {"grid columns in sight", [](QWidget* w, int spare) {
+         auto* model = new QStandardItemModel(1, 3, w);
+         model->setHorizontalHeaderLabels({QStringLiteral("Хозяйство"), QStringLiteral("Порода"), QStringLiteral("Год")});
+         auto* grid = new QTableView(w);
+         grid->setModel(model);
+         grid->verticalHeader()->hide();
+         grid->resizeColumnsToContents();
+         grid->setGeometry(0, 0, grid->horizontalHeader()->length() + 2 * grid->frameWidth() + spare, 100);
+     }, 0, -10},
     {"painted text and a line", [](QWidget* w, int spare) {
          static PaintedPicture roomy = picture(200);
          static PaintedPicture tight = picture(60);

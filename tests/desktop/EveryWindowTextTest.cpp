@@ -59,7 +59,8 @@ public:
     ~WindowWalker() override { qApp->removeEventFilter(this); }
 
     void check(QWidget* window) {
-        const auto tabs = window->findChildren<QTabWidget*>();
+        QList<QTabWidget*> tabs = window->findChildren<QTabWidget*>();
+        tabs.removeIf([window](const QTabWidget* tab) { return tab->window() != window; });
         if (tabs.isEmpty())
             checkShown(window);
         for (QTabWidget* tab : tabs)

@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QStyle>
 #include <QStyleOption>
 #include <QTabBar>
@@ -158,10 +159,15 @@ void checkHeader(Findings& f, const QHeaderView* header) {
     }
 }
 
+// A grid shows all its columns: one only reached by scrolling hides its values (the year of the
+// correction list was so hidden).
 void checkCells(Findings& f, const QTableView* view) {
     const QAbstractItemModel* model = view->model();
     if (!model)
         return;
+    if (view->horizontalScrollBar()->isVisible())
+        f.add(view, QStringLiteral("столбцы за краем"), {view->horizontalHeader()->length(), 0},
+              view->viewport()->size());
     QStyleOptionViewItem option;
     option.initFrom(view);
     option.font = view->font();
