@@ -45,10 +45,14 @@ KeyedMerge::Outcome KeyedMerge::merge(const SourceRow& row, bool updateExisting)
     return Outcome::Updated;
 }
 
-int mergeByKey(SqlEngine& db, const SourceTableSpec& table, const std::vector<SourceRow>& rows) {
+int mergeByKey(SqlEngine& db, const SourceTableSpec& table, const std::vector<SourceRow>& rows, std::size_t step,
+               const std::function<void(std::size_t done)>& done) {
     KeyedMerge merge(db, table);
     int inserted = 0;
-    for (const SourceRow& row : rows)
-        inserted += merge.merge(row, true) == KeyedMerge::Outcome::Inserted ? 1 : 0;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        inserted += merge.merge(rows[i], true) == KeyedMerge::Outcome::Inserted ? 1 : 0;
+        if ((i + 1) % step == 0)
+            done(i + 1);
+    }
     return inserted;
 }
