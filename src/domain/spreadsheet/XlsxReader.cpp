@@ -171,8 +171,8 @@ private:
     // A row or cell without its number follows the one before it.
     void startRow(QStringView given) {
         const auto row = given.isEmpty() ? std::optional<qint64>(row_ + 1) : plainNumber(given, kMaxSheetRows);
-        if (!row || *row < 1)
-            refusePlace(given);
+        if (!row || *row < 1 || *row > kMaxSheetRows)
+            refusePlace(given.isEmpty() ? QStringView(u"(без номера)") : given);
         row_ = int(*row);
         column_ = 0;
     }
