@@ -1,12 +1,12 @@
 #include "XlsxReader.h"
 
 #include "SpreadsheetError.h"
+#include "XlsxParts.h"
 #include "ZipPackage.h"
 
 #include <QFile>
 #include <QHash>
 #include <QXmlStreamReader>
-#include <functional>
 #include <limits>
 #include <map>
 #include <optional>
@@ -18,56 +18,6 @@ const QString kWorkbook = QStringLiteral("xl/workbook.xml");
 const QString kWorkbookRelations = QStringLiteral("xl/_rels/workbook.xml.rels");
 
 QString partShown(const QString& part) { return QStringLiteral("часть %1").arg(part); }
-
-// Calls visit at every element that starts in the part; a damaged, oversized or malformed part
-// refuses the file.
-void forEachElement(ZipPackage& package, const QString& part, const QString& shown,
-                    const std::function<void(QXmlStreamReader&)>& visit) {
-    ZipPart device(package, part, shown);
-    QXmlStreamReader xml(&device);
-    while (!xml.atEnd())
-        if (xml.readNext() == QXmlStreamReader::StartElement)
-            visit(xml);
-    if (!device.failure().isEmpty())
-        failReadingWorkbook(package.path(), device.failure());
-    if (xml.hasError())
-        failReadingWorkbook(package.path(), QStringLiteral("%1: ошибка разметки: %2").arg(shown, xml.errorString()));
-}
-
-// Appends the characters of the element the reader stands on; false when the text would grow
-// beyond what a cell holds.
-bool appendText(QXmlStreamReader& xml, QString& text) {
-    while (!xml.atEnd()) {
-        const auto token = xml.readNext();
-        if (token == QXmlStreamReader::Characters) {
-            if (text.size() + xml.text().size() > kXlsxCellTextBound)
-                return false;
-            text += xml.text();
-        } else if (token == QXmlStreamReader::StartElement) {
-            xml.skipCurrentElement();
-        } else if (token == QXmlStreamReader::EndElement) {
-            break;
-        }
-    }
-    return true;
-}
-
-// Appends the runs of the rich text the reader stands on (phonetic hints left out); false as
-// appendText.
-bool appendRichText(QXmlStreamReader& xml, QString& text) {
-    while (xml.readNextStartElement()) {
-        if (xml.name() == u"t") {
-            if (!appendText(xml, text))
-                return false;
-        } else if (xml.name() == u"r") {
-            if (!appendRichText(xml, text))
-                return false;
-        } else {
-            xml.skipCurrentElement();
-        }
-    }
-    return true;
-}
 
 QString tooLongText() { return QStringLiteral("текст длиннее %1 знаков").arg(kXlsxCellTextBound); }
 
