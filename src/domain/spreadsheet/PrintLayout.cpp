@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 
 namespace {
 constexpr double kPointsPerCm = 72 / 2.54;
@@ -14,6 +15,7 @@ constexpr int kMaxPageBreaks = 1023;
 constexpr double kDefaultColumnWidth = 8.43;
 constexpr int kFullScale = 100;
 constexpr double kPointsPerPixel = 0.75;
+constexpr double kPixelsPerUnit = 7; // widths are saved in whole pixels
 
 struct PaperPoints {
     double width;
@@ -152,6 +154,23 @@ std::vector<int> pageBreakRows(const Worksheet& sheet) {
     if (breaks.size() > kMaxPageBreaks)
         breaks.resize(kMaxPageBreaks);
     return breaks;
+}
+
+void fitColumnsToContents(Worksheet& sheet, int fromRow, int firstColumn, int lastColumn) {
+    std::map<int, double> needed;
+    sheet.forEachCell([&](CellAddress cell, const CellValue& value, FormatId) {
+        if (cell.row < fromRow || cell.column < firstColumn || cell.column > lastColumn || value.isEmpty() ||
+            mergedRangeOf(sheet, cell).columnCount() > 1)
+            return;
+        const CellFormat& format = sheet.format(cell);
+        QStringList parts{value.isNumber() ? shownNumber(value.number(), format.numberFormat) : value.text()};
+        if (format.wrap && value.isText())
+            parts = value.text().split(u' ', Qt::SkipEmptyParts);
+        for (const QString& part : parts)
+            needed[cell.column] = std::max(needed[cell.column], textWidthUnits(part, format));
+    });
+    for (int c = firstColumn; c <= lastColumn; ++c)
+        sheet.setColumnWidth(c, std::ceil(std::max(needed[c], 1.0) * kPixelsPerUnit) / kPixelsPerUnit);
 }
 
 int printScale(const Worksheet& sheet, const std::vector<int>& breaks, PrintMeasure measure) {

@@ -25,6 +25,10 @@ double textWidthUnits(const QString& text, const CellFormat& format);
 // The rows after which printed pages end, ascending and below the sheet's last printed row.
 std::vector<int> pageBreakRows(const Worksheet& sheet);
 
+// Sets each column first … last to the width its cells from fromRow down need, in their fonts: a
+// number or an unwrapped text whole, a wrapped text its longest word. Merged cells are left out.
+void fitColumnsToContents(Worksheet& sheet, int fromRow, int firstColumn, int lastColumn);
+
 // The print scale in percent for a sheet with the given page breaks (see PageSetup): the fixed
 // one, or, where the program fits the sheet to the paper, the one it picks by its measure.
 int printScale(const Worksheet& sheet, const std::vector<int>& breaks, PrintMeasure measure = PrintMeasure::Widest);

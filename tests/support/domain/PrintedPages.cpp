@@ -11,7 +11,6 @@
 namespace {
 
 constexpr double kPointsPerInch = 72;
-constexpr double kDefaultRowHeight = 15;
 // openpyxl gives a width with the 5 pixels of padding the writer adds to the characters.
 constexpr double kPaddingUnits = 5.0 / 7;
 
@@ -62,7 +61,7 @@ double fileWidth(const QJsonObject& sheet, int column) {
 
 double rowHeight(const QJsonObject& sheet, int row) {
     const QJsonValue height = sheet.value("rowHeights").toObject().value(QString::number(row));
-    return height.isUndefined() ? kDefaultRowHeight : height.toDouble();
+    return height.isUndefined() ? sheet.value("defaultRowHeight").toDouble() : height.toDouble();
 }
 
 double rowsHeight(const QJsonObject& sheet, int first, int last) {
