@@ -10,7 +10,7 @@ namespace {
 
 // Narrow enough for a landscape page at a legible scale; longer texts wrap. The values show their
 // table's name ("Таблица 2: 150").
-const double kColumnWidths[] = {18, 16, 20, 16, 16, 6, 18, 44, 13, 13};
+const double kColumnWidths[] = {18, 16, 20, 19, 16, 6, 20, 40, 13, 13};
 constexpr int kCaptionRow = 3;
 constexpr double kLineHeight = 15;
 // The characters a wrapped line holds a unit of column width, at the least: in the program that
