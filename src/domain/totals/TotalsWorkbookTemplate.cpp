@@ -26,8 +26,8 @@ constexpr double kSpacerWidth = 1;
 constexpr double kFirstColumnWidth = 0.3;
 constexpr double kHeadingWidth = 22; // "ПОРОДЫ МЯСНОГО НАПРАВЛЕНИЯ" beside the captions
 constexpr double kPadding = 0.5;     // width units
-// A line of 8-point type across a rotated caption, in points, by the wider measure.
-constexpr double kRotatedLine = 10.5;
+// A line of 8-point type, in points, by the wider measure.
+constexpr double kLineHeight = 10.5;
 constexpr double kPointsPerUnit = 7;
 // Words do not break, so a wrapped caption's lines hold less than their length.
 constexpr double kWrapLoss = 1.25;
@@ -52,6 +52,7 @@ CellFormat textFormat(double size, bool bold, HorizontalAlignment horizontal) {
     f.fontSize = size;
     f.bold = bold;
     f.horizontal = horizontal;
+    f.vertical = VerticalAlignment::Center; // beside a heading of two lines
     return f;
 }
 
@@ -79,6 +80,25 @@ double headingFontSize(const Worksheet& sheet, int yearColumn, const QString& he
     return std::min(kTitleFontSize, fitting);
 }
 
+double spanWidth(const Worksheet& sheet, int first, int last) {
+    double units = 0;
+    for (int c = first; c <= last; ++c)
+        units += sheet.columnWidths().at(c);
+    return units;
+}
+
+// A heading too long for one line of legible type wraps over the columns before the year, its row
+// as tall as its lines.
+void putWrappedHeading(Worksheet& sheet, CellAddress year, const QString& heading) {
+    CellFormat format = textFormat(kHeaderFontSize, true, HorizontalAlignment::Right);
+    format.wrap = true;
+    format.vertical = VerticalAlignment::Center;
+    const CellRange range({year.row, 1}, {year.row, year.column - 1});
+    sheet.setMergedValue(range, heading, format);
+    const double lines = std::ceil(textWidthUnits(heading, format) * kWrapLoss / spanWidth(sheet, 1, year.column - 1));
+    sheet.setRowHeight(year.row, std::max(kRowHeight, lines * kLineHeight + 1));
+}
+
 // The title line with the year cell, "Таблица N" and the page number's label.
 void writeTitle(Worksheet& sheet, const TotalsSheetLayout& layout) {
     const TableDefinition& table = reportTable(layout.table);
@@ -86,8 +106,11 @@ void writeTitle(Worksheet& sheet, const TotalsSheetLayout& layout) {
     // Right-aligned, the title runs leftwards over the empty cells before the year.
     // The entry page spaces its words for a screen font; the sheet's narrow columns need them closed up.
     const QString heading = table.heading.text.simplified();
-    putText(sheet, {year.row, year.column - 1},
-            textFormat(headingFontSize(sheet, year.column, heading), true, HorizontalAlignment::Right), heading);
+    const double size = headingFontSize(sheet, year.column, heading);
+    if (size >= kHeaderFontSize)
+        putText(sheet, {year.row, year.column - 1}, textFormat(size, true, HorizontalAlignment::Right), heading);
+    else
+        putWrappedHeading(sheet, year, heading);
     putText(sheet, year, textFormat(kTitleFontSize, true, HorizontalAlignment::Center));
     putText(sheet, {year.row, year.column + 1}, textFormat(kTitleFontSize, true, HorizontalAlignment::Left),
             QStringLiteral("ГОДУ"));
@@ -97,13 +120,6 @@ void writeTitle(Worksheet& sheet, const TotalsSheetLayout& layout) {
             textFormat(kBodyFontSize, false, HorizontalAlignment::Right), QStringLiteral("Стр."));
     putText(sheet, layout.pageNumberCell(), textFormat(kBodyFontSize, false, HorizontalAlignment::Center));
     putText(sheet, layout.regionCell, textFormat(kTitleFontSize, true, HorizontalAlignment::Left));
-}
-
-double spanWidth(const Worksheet& sheet, int first, int last) {
-    double units = 0;
-    for (int c = first; c <= last; ++c)
-        units += sheet.columnWidths().at(c);
-    return units;
 }
 
 double longestWordWidth(const QString& text, const CellFormat& format) {
@@ -120,12 +136,12 @@ double putValueCaption(Worksheet& sheet, const CellRange& range, const QString& 
     const double length = textWidthUnits(text, headerFormat()) * kWrapLoss;
     if (longestWordWidth(text, headerFormat()) <= room) {
         putCaption(sheet, range, text);
-        return std::ceil(length / room) * kRotatedLine;
+        return std::ceil(length / room) * kLineHeight;
     }
     putCaption(sheet, range, text, 90);
     const double lines = std::max(1.0, std::floor(printedColumnsWidth(sheet, range.first().column,
-                                                                      range.last().column) / kRotatedLine));
-    return length * kPointsPerUnit / lines + kRotatedLine;
+                                                                      range.last().column) / kLineHeight));
+    return length * kPointsPerUnit / lines + kLineHeight;
 }
 
 // Column captions from two rows below the title down to the column numbers, which stand in the

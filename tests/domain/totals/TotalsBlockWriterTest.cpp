@@ -8,6 +8,7 @@
 
 #include <QJsonArray>
 #include <algorithm>
+#include <cmath>
 #include <gtest/gtest.h>
 
 namespace {
@@ -150,14 +151,21 @@ TEST_F(BlockWriterTest, EveryPageOfEverySheetFitsThePaperInBothDimensions) {
                 EXPECT_GE(size, kSmallestLegible) << "measure " << int(measure);
         }
         // The heading, right-aligned before the year, runs leftwards over the columns before it:
-        // in Excel a bold capital takes about 0.65 of the font size, a width unit 5.25 points.
+        // in Excel a bold capital takes about 0.65 of the font size, a width unit 5.25 points. One
+        // too long for 8-point type there wraps over those columns instead.
         const SheetReadBack readBack(sheet);
         const CellAddress year = layout.yearCell;
-        const QString heading = readBack.text(year.row, year.column - 1);
+        const bool wrapped = readBack.text(year.row, year.column - 1).isEmpty();
+        const int headingColumn = wrapped ? 1 : year.column - 1;
+        const QString heading = readBack.text(year.row, headingColumn);
+        EXPECT_FALSE(heading.isEmpty());
+        EXPECT_GE(readBack.fontSize(year.row, headingColumn), 8);
         double room = 0;
         for (int column = 1; column < year.column; ++column)
             room += sheet.value("columnWidths").toObject().value(QString(QChar(u'A' + column - 1))).toDouble() * 5.25;
-        EXPECT_LE(0.65 * readBack.fontSize(year.row, year.column - 1) * heading.size(), room) << heading.toStdString();
+        const double lines = wrapped ? sheet.value("rowHeights").toObject().value(QString::number(year.row)).toDouble() / 10.5 : 1;
+        EXPECT_LE(0.65 * readBack.fontSize(year.row, headingColumn) * heading.size(), room * std::floor(lines))
+            << heading.toStdString();
     }
 }
 
