@@ -91,8 +91,10 @@ TEST_P(PageBreakTest, AFullPageRepeatsTheHeaderWithTheNextPageNumber) {
 
     const SheetReadBack s = readBack();
     // The copy starts on row 71, the first row of the second printed page.
-    EXPECT_EQ(s.text(70 + layout.yearCell.row, layout.yearCell.column - 1), s.text(layout.yearCell.row, layout.yearCell.column - 1));
-    EXPECT_FALSE(s.text(70 + layout.yearCell.row, layout.yearCell.column - 1).isEmpty());
+    // The heading stands before the year, or wrapped over the columns from the first.
+    const auto heading = [&](int row) { return s.text(row, 1) + s.text(row, layout.yearCell.column - 1); };
+    EXPECT_EQ(heading(70 + layout.yearCell.row), heading(layout.yearCell.row));
+    EXPECT_FALSE(heading(70 + layout.yearCell.row).isEmpty());
     EXPECT_EQ(s.value(70 + layout.yearCell.row, layout.yearCell.column).toDouble(), 2026);
     EXPECT_EQ(s.text(70 + c.headerRows, 2), "Оренбургская область");
     EXPECT_EQ(s.value(72, c.lastColumn).toDouble(), 2);
