@@ -1,7 +1,8 @@
 #include "TotalsExport.h"
 
-#include "TotalsBlockWriter.h"
 #include "RegionalTotals.h"
+#include "TotalsBlockWriter.h"
+#include "TotalsByRegion.h"
 #include "TotalsLog.h"
 #include "TotalsOverflow.h"
 #include "TotalsRules.h"
@@ -9,6 +10,7 @@
 #include "domain/db/Schema.h"
 #include "domain/db/SqlEngine.h"
 #include "domain/spreadsheet/Workbook.h"
+#include "domain/tables/TitleResolver.h"
 
 #include <QHash>
 #include <QLocale>
@@ -240,6 +242,8 @@ Workbook buildTotalsWorkbook(SqlEngine& db, const QString& regionName, const QSt
             const TotalsSheetLayout& layout = totalsSheetLayout(table);
             fitTotalsSheetToPages(book.sheet(layout.sheetName()), layout);
         }
+        if (regionName == kAllRegionsName)
+            addByRegionSheet(book, db, scope.year.toInt());
     });
     return book;
 }
