@@ -3,7 +3,10 @@
 #include "Commands.h"
 #include "Console.h"
 #include "domain/db/Database.h"
+#include "domain/dynamics/DynamicsWorkbook.h"
 #include "domain/dynamics/YearComparison.h"
+#include "domain/spreadsheet/Workbook.h"
+#include "domain/spreadsheet/XlsxWriter.h"
 #include "domain/totals/RegionalTotals.h"
 
 #include <optional>
@@ -62,7 +65,10 @@ int run(const CommandArgs& args) {
                            .arg(y)
                            .arg(region));
     }
-    printLines(comparisonLines(compareYears(data->db(), region, year, earlier)));
+    const DynamicsComparison comparison = compareYears(data->db(), region, year, earlier);
+    printLines(comparisonLines(comparison));
+    if (args.isSet(QStringLiteral("export")))
+        saveXlsxToDoc(dynamicsWorkbook(comparison), data->programFolder(), QString::fromLatin1(kDynamicsWorkbookFile));
     return 0;
 }
 
@@ -74,6 +80,7 @@ Command dynamicsCommand() {
             {{QStringLiteral("region"), QStringLiteral("НАЗВАНИЕ"), QStringLiteral("регион, как в справочнике регионов")},
              {QStringLiteral("year"), QStringLiteral("ГГГГ"), QStringLiteral("год бонитировки")},
              {QStringLiteral("years"), QStringLiteral("N"), QStringLiteral("число прошлых лет для сравнения, от 1 до 5 (по умолчанию 1)")},
-             {QStringLiteral("compute"), QString(), QStringLiteral("рассчитать итоги лет, за которые их нет")}},
+             {QStringLiteral("compute"), QString(), QStringLiteral("рассчитать итоги лет, за которые их нет")},
+             {QStringLiteral("export"), QString(), QStringLiteral("записать сравнение в doc/dynamics.xlsx")}},
             QString(), 0, 0, run};
 }

@@ -1,12 +1,10 @@
-#include "FarmRows.h"
-#include "TempProgramFolder.h"
+#include "TwoStoredYears.h"
 #include "domain/db/Schema.h"
 #include "domain/db/SqlEngine.h"
 #include "domain/dynamics/YearComparison.h"
 #include "domain/totals/RegionalTotals.h"
 #include "domain/totals/TotalsRules.h"
 
-#include <QRandomGenerator>
 #include <QSet>
 #include <cmath>
 #include <gtest/gtest.h>
@@ -15,29 +13,9 @@
 
 namespace {
 
-const QString kRegion = QStringLiteral("Оренбургская область");
 constexpr int kRegionCode = 56;
 constexpr int kBreedingFarms = 20;
 constexpr int kTable5Width = 13;
-
-// Random counts in every data column of every table, for farms of three categories and two breeds;
-// a breed-3 farm of category 12 only in the earlier year.
-void storeYear(SqlEngine& db, int year, quint32 seed, bool withOneYearFarm) {
-    QRandomGenerator random(seed);
-    struct Farm {
-        int khm, kkhm, porm;
-    };
-    QList<Farm> farms{{1, 22, 2}, {2, 11, 2}, {3, 12, 2}, {3, 12, 1}, {1, 22, 1}};
-    if (withOneYearFarm)
-        farms << Farm{3, 12, 3};
-    for (int table = 1; table <= Schema::kReportTableCount; ++table)
-        for (const Farm& farm : farms) {
-            QVariantMap cells;
-            for (const QString& column : Schema::dataColumns(table))
-                cells.insert(column, int(random.bounded(1, 400)));
-            storeFarmRow(db, table, FarmTitle{.khm = farm.khm, .kkhm = farm.kkhm, .porm = farm.porm, .godm = year}, cells);
-        }
-}
 
 // The value the totals workbook shows of one stored total, rounded as its cell is, computed here
 // from the rules' kinds rather than the sheet layout.
@@ -49,17 +27,8 @@ double shownValue(int table, int columnIndex, bool isMean, double stored) {
     return std::trunc(stored + 0.5);
 }
 
-class YearComparisonTest : public ::testing::Test {
+class YearComparisonTest : public TwoStoredYears {
 protected:
-    void SetUp() override {
-        home.addDemoFarms();
-        storeYear(home.db(), 2025, 7, true);
-        storeYear(home.db(), 2026, 11, false);
-        RecordedLog log;
-        computeRegionalTotals(home.db(), kRegion, "2025", log);
-        computeRegionalTotals(home.db(), kRegion, "2026", log);
-    }
-
     // The stored total of one column of one total row, or nothing where the row is missing.
     std::optional<double> stored(int table, int year, qint64 kkhm, qint64 porm, const QString& column) {
         const SqlResult rows = home.db().select(
@@ -81,8 +50,6 @@ protected:
             return std::nullopt;
         return rows.first().value(1).toDouble();
     }
-
-    TempProgramFolder home;
 };
 
 TEST_F(YearComparisonTest, EveryLevelAndColumnMatchesTheStoredTotals) {
