@@ -58,10 +58,12 @@ TEST_F(DynamicsWorkbookTest, NumbersPrintLegiblyOnTheirPaper) {
         for (int i = 0; i < book.sheetCount(); ++i) {
             const Worksheet& sheet = book.sheetAt(i);
             SCOPED_TRACE(QStringLiteral("%1, %2 earlier").arg(sheet.name()).arg(earlier).toStdString());
-            const double points = sheet.format({3, 4}).fontSize * printScale(sheet, {}) / 100;
-            EXPECT_GE(points, 7.5);
+            for (const PrintMeasure measure : {PrintMeasure::Calibri, PrintMeasure::Widest})
+                for (const double points : printedNumberSizes(sheet, measure))
+                    EXPECT_GE(points, 7.5);
             const PrintFit fit = printFit(sheet);
             EXPECT_LE(fit.width, fit.paperWidth);
+            EXPECT_EQ(numbersTooWide(sheet), QStringList());
         }
     }
 }
