@@ -1,5 +1,6 @@
 #include "TablePage.h"
 
+#include "desktop/Controls.h"
 #include "desktop/StandardIcons.h"
 #include "CellValidator.h"
 #include "PaintedPictureWidget.h"
@@ -200,7 +201,8 @@ void TablePage::addNamesLine() {
     names_->setObjectName(suffixed("lblNames"));
     names_->setWordWrap(true);
     names_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    names_->setGeometry(8, table_.buttonsY + kButtonSize + 8, 790, 2 * fontMetrics().lineSpacing() + 2);
+    // Within the narrower correction window too, with room for long names on three lines.
+    names_->setGeometry(8, table_.buttonsY + kButtonSize + 8, 760, 3 * fontMetrics().lineSpacing() + 2);
 }
 
 void TablePage::setTitle(const TableTitle& title, const TitleNames& names) {
@@ -208,8 +210,7 @@ void TablePage::setTitle(const TableTitle& title, const TitleNames& names) {
     for (int i = 0; i < titleValues_.size(); ++i)
         setLabelText(titleValues_[i], values[i]);
     setLabelText(year_, title.godm);
-    names_->setText(QStringLiteral("Район: %1.  Хозяйство: %2.  Категория хозяйства: %3.  Порода: %4.")
-                        .arg(names.district, names.farm, names.category, names.breed));
+    names_->setText(titleNamesText(names));
 }
 
 void TablePage::setButtonsVisible(bool visible) {

@@ -9,6 +9,7 @@
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QJsonArray>
+#include <QLabel>
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
@@ -88,6 +89,13 @@ TEST_F(StatusReportWindowTest, SelectShowsTheTitlesAndARefusedChoiceEmptiesTheGr
     EXPECT_EQ(gridLines(w), (QStringList{"1,2,1,1,22,2,2026,+,-,-,-,-,-,-,-,-,,,Племенные репродукторы,Казахская белоголовая",
                                          "2,56,1,1,22,2,2026,-,-,-,-,+,-,-,-,-,Адамовский,СПК Заря,Племенные "
                                          "репродукторы,Казахская белоголовая"}));
+    // The grid keeps its described columns in sight; the names of the chosen line stand under it.
+    auto* grid = child<QTableView>(w, "DBGridSpravka");
+    EXPECT_TRUE(grid->isColumnHidden(16));
+    EXPECT_FALSE(grid->isColumnHidden(15));
+    grid->setCurrentIndex(grid->model()->index(1, 0));
+    EXPECT_EQ(child<QLabel>(w, "lblNames")->text(), "Район: Адамовский.  Хозяйство: СПК Заря.  Категория хозяйства: "
+                                                     "Племенные репродукторы.  Порода: Казахская белоголовая.");
     EXPECT_TRUE(dialogs->messages.isEmpty());
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 
