@@ -198,7 +198,7 @@ void TablePage::addNamesLine() {
     names_->setWordWrap(true);
     names_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     // Within the narrower correction window too, with room for long names on three lines.
-    names_->setGeometry(8, table_.buttonsY + kButtonSize + 8, 760, 3 * fontMetrics().lineSpacing() + 2);
+    names_->setGeometry(8, layout_.buttonsY + kButtonSize + 8, 760, 3 * fontMetrics().lineSpacing() + 2);
 }
 
 void TablePage::setTitle(const TableTitle& title, const TitleNames& names) {
