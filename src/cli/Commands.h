@@ -13,6 +13,7 @@ Command cleanCommand();
 Command sendCommand();
 Command receiveCommand();
 Command collectCommand();
+Command collectedCommand();
 Command importJetCommand();
 Command correctionListCommand();
 Command deleteTableCommand();
