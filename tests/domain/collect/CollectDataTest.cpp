@@ -240,17 +240,18 @@ void fillEveryCell(SqlEngine& db, int region, int farms) {
         }
 }
 
-// The whole-region total row of each table, column by column, after computing `regionName`.
-QList<QVariantMap> wholeTotals(SqlEngine& db, const QString& regionName) {
-    RecordedLog log;
-    computeRegionalTotals(db, regionName, "2026", log);
+// The stored whole-region total row of each table under `region`, column by column.
+QList<QVariantMap> wholeTotals(SqlEngine& db, int region) {
     QList<QVariantMap> tables;
     for (int t = 1; t <= Schema::kReportTableCount; ++t) {
-        const SqlRow row = totalRow(db, t, 0, 0);
+        const SqlResult rows = db.select("SELECT * FROM " + Schema::totalsTable(t) +
+                                             " WHERE oblm=? AND godm=2026 AND kkhm=0 AND porm=0",
+                                         {region});
+        EXPECT_EQ(rows.size(), 1) << t << " " << region;
+        const SqlRow row = rows.first();
         QVariantMap values;
         for (const TotalsColumnRule& rule : totalsColumnRules(t))
             values[rule.column] = row.real(rule.column);
-        values["oblm"] = row.integer("oblm");
         tables << values;
     }
     return tables;
@@ -264,13 +265,15 @@ TEST_F(CollectDataTest, TheCountrysTotalsSumTheCollectedRegionsApartFromEachRegi
         ASSERT_EQ(collect(region->send(kMorning), {.acceptFailing = true}).outcome, CollectOutcome::Taken);
     const QString name56 = centre.db().select("SELECT im FROM spobl WHERE kod=56").first().text(0);
     const QString name57 = centre.db().select("SELECT im FROM spobl WHERE kod=57").first().text(0);
-    const QList<QVariantMap> a = wholeTotals(centre.db(), name56), b = wholeTotals(centre.db(), name57);
-    const QList<QVariantMap> all = wholeTotals(centre.db(), kAllRegionsName);
+    RecordedLog log;
+    for (const QString& name : {name56, name57, kAllRegionsName})
+        computeRegionalTotals(centre.db(), name, "2026", log);
+    const QList<QVariantMap> a = wholeTotals(centre.db(), 56), b = wholeTotals(centre.db(), 57);
+    const QList<QVariantMap> all = wholeTotals(centre.db(), 0);
 
     for (int t = 1; t <= Schema::kReportTableCount; ++t) {
         const QVariantMap &x = a.at(t - 1), &y = b.at(t - 1), &sum = all.at(t - 1);
-        EXPECT_EQ(sum["oblm"].toInt(), 0) << t;
-        EXPECT_EQ(count("SELECT count(*) FROM " + Schema::totalsTable(t) + " WHERE oblm<>0"), 0) << t;
+        EXPECT_EQ(count("SELECT count(DISTINCT oblm) FROM " + Schema::totalsTable(t)), 3) << t;
         for (const TotalsColumnRule& rule : totalsColumnRules(t)) {
             const QString c = rule.column;
             if (!rule.isMean()) {
@@ -284,7 +287,6 @@ TEST_F(CollectDataTest, TheCountrysTotalsSumTheCollectedRegionsApartFromEachRegi
         }
     }
 
-    RecordedLog log;
     const Workbook book = buildTotalsWorkbook(centre.db(), kAllRegionsName, "2026", log);
     const Worksheet* byRegion = book.findSheet(QString::fromUtf8(kByRegionSheet));
     ASSERT_NE(byRegion, nullptr);
