@@ -1,10 +1,12 @@
 #include "CommandArgs.h"
 
 #include "Command.h"
+#include "Console.h"
 #include "domain/db/Database.h"
 #include "domain/db/ProgramFolder.h"
 
 #include <QCoreApplication>
+#include <QDir>
 
 namespace {
 
@@ -64,7 +66,19 @@ QString CommandArgs::required(const QString& option) const {
     return value(option);
 }
 
+QString CommandArgs::programFolder() const {
+    return resolveProgramFolder(value(kHome.name), QCoreApplication::applicationDirPath());
+}
+
 std::unique_ptr<Database> CommandArgs::openProgramFolder() const {
-    const QString folder = resolveProgramFolder(value(kHome.name), QCoreApplication::applicationDirPath());
-    return ::openProgramFolder(folder, isSet(QStringLiteral("demo")));
+    StartDialog dialog;
+    dialog.tell = printError;
+    dialog.restoreNewest = [](const QString& working, const QString& newest) -> bool {
+        throw std::runtime_error(
+            QStringLiteral("Рабочая БД «%1» не найдена, а в папке arch есть её копии. Самая новая: «%2». "
+                           "Восстановите её командой: stavor restore \"%2\" (с тем же --home).")
+                .arg(QDir::toNativeSeparators(working), QDir::toNativeSeparators(newest))
+                .toStdString());
+    };
+    return ::openProgramFolder(programFolder(), isSet(QStringLiteral("demo")), dialog);
 }

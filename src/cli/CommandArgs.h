@@ -29,8 +29,11 @@ public:
     QString required(const QString& option) const;
     const QStringList& arguments() const { return arguments_; }
 
-    // The program folder (--home, else STAVOR_HOME, else beside the executable …), opened as every
-    // start opens it: working folders made, the working database created when missing.
+    // The program folder: --home, else STAVOR_HOME, else beside the executable …
+    QString programFolder() const;
+    // The program folder opened as every start opens it: working folders made, what a dead run
+    // left half done finished or undone (told on standard error), the working database created
+    // when missing. A missing one beside copies in arch is refused, naming the newest copy.
     std::unique_ptr<Database> openProgramFolder() const;
 
 private:

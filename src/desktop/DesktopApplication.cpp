@@ -1,6 +1,7 @@
 #include "DesktopApplication.h"
 
 #include "CommandRunner.h"
+#include "DialogService.h"
 #include "Pictures.h"
 #include "ProgramFont.h"
 #include "ProgramWindows.h"
@@ -10,7 +11,24 @@
 #include "domain/db/ProgramFolder.h"
 
 #include <QApplication>
+#include <QDir>
 #include <memory>
+
+namespace {
+
+StartDialog startDialog() {
+    StartDialog dialog;
+    dialog.tell = [](const QString& message) { dialogs().information(message); };
+    dialog.restoreNewest = [](const QString& working, const QString& newest) {
+        return dialogs().confirm(
+            QStringLiteral("Рабочая БД «%1» не найдена, а в папке arch есть её копии. Восстановить БД из самой "
+                           "новой копии «%2»? «Нет» — начать работу с новой пустой БД.")
+                .arg(QDir::toNativeSeparators(working), QDir::toNativeSeparators(newest)));
+    };
+    return dialog;
+}
+
+} // namespace
 
 int runDesktop(const QString& programFolder, bool demo) {
     QApplication::setApplicationName(QStringLiteral("Stavor"));
@@ -20,7 +38,7 @@ int runDesktop(const QString& programFolder, bool demo) {
 
     Session session;
     std::unique_ptr<Database> data;
-    if (!runCommand([&] { data = openProgramFolder(programFolder, demo); }))
+    if (!runCommand([&] { data = openProgramFolder(programFolder, demo, startDialog()); }))
         return 1;
 
     ProgramWindows windows(*data, session);

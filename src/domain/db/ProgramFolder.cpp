@@ -2,6 +2,8 @@
 
 #include "Database.h"
 #include "ReferenceData.h"
+#include "domain/service/InterruptedWork.h"
+#include "domain/service/Restore.h"
 
 #include <QDir>
 #include <QFile>
@@ -43,8 +45,35 @@ void moveIncomingToArchive(const QString& folder) {
         QFile::rename(in.filePath(name), QDir(arch).filePath(name));
 }
 
-std::unique_ptr<Database> openProgramFolder(const QString& folder, bool demo) {
+bool workingDatabaseMissing(const QString& folder) {
+    const QFileInfo working(QDir(folder).filePath(QLatin1String(Database::kWorkingFile)));
+    return !working.exists() || working.size() == 0;
+}
+
+namespace {
+
+// A missing working database beside copies in arch is a loss to repair, not a first start.
+void offerNewestCopy(const QString& folder, const StartDialog& dialog) {
+    const QString working = QDir(folder).filePath(QLatin1String(Database::kWorkingFile));
+    if (!workingDatabaseMissing(folder))
+        return;
+    const QString newest = newestArchiveCopy(folder);
+    if (newest.isEmpty() || !dialog.restoreNewest(working, newest))
+        return;
+    // An empty file of the name is no database to keep in arch.
+    QFile::remove(working);
+    restoreWorkingFile(folder, newest);
+    for (const QString& message : restoredMessages({}))
+        dialog.tell(message);
+}
+
+} // namespace
+
+std::unique_ptr<Database> openProgramFolder(const QString& folder, bool demo, const StartDialog& dialog) {
     prepareProgramFolder(folder);
+    for (const QString& message : finishInterruptedWork(folder))
+        dialog.tell(message);
+    offerNewestCopy(folder, dialog);
     auto data = std::make_unique<Database>(folder);
     if (demo)
         ReferenceData::loadDemoFarms(data->db());

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <memory>
 
 class Database;
@@ -26,6 +27,19 @@ QString doc(const QString& folder);
 // name. A file that cannot be moved (one of that name is already there) stays in in.
 void moveIncomingToArchive(const QString& folder);
 
-// What every start does, with or without a window: create the working folders, open (or create)
-// the working database, and with `demo` add the demo farms.
-std::unique_ptr<Database> openProgramFolder(const QString& folder, bool demo);
+// True when the folder has no working database, or only an empty file of that name.
+bool workingDatabaseMissing(const QString& folder);
+
+// What a start tells the person and asks them (the window through its dialogs, a command on its
+// standard error).
+struct StartDialog {
+    std::function<void(const QString& message)> tell;
+    // The working database is missing while arch holds copies of it: true restores the newest copy,
+    // false starts with a new empty database; throwing stops the start.
+    std::function<bool(const QString& working, const QString& newestCopy)> restoreNewest;
+};
+
+// What every start does, with or without a window: create the working folders, finish or undo
+// what a run that died left half done (told), open the working database (a missing one restored
+// from arch when the person wants it, else created), and with `demo` add the demo farms.
+std::unique_ptr<Database> openProgramFolder(const QString& folder, bool demo, const StartDialog& dialog);

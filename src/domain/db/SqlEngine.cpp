@@ -23,6 +23,10 @@ constexpr int kBusyTimeoutMs = 3000;
 constexpr qint64 kLeastCacheKiB = 8 * 1024;
 constexpr qint64 kMostCacheKiB = 1024 * 1024;
 constexpr qint64 kMapBytes = qint64(1) << 30;
+// A file replaced again and again while we wait for it is given up on after this many tries.
+constexpr int kFollowAttempts = 10;
+// Lines of the engine's check shown to the person.
+constexpr int kIntegrityLines = 5;
 
 qint64 cacheKiBFor(const QString& filePath) {
     return std::clamp(QFileInfo(filePath).size() / 1024, kLeastCacheKiB, kMostCacheKiB);
@@ -43,11 +47,13 @@ SqlEngine::SqlEngine(const QString& filePath, Access access)
 
 SqlEngine::~SqlEngine() { close(); }
 
-void SqlEngine::fail(int code) const {
+void SqlEngine::fail(int code) {
     const QString text = handle_ ? QString::fromUtf8(sqlite3_errmsg(handle_)) : QString::fromUtf8(sqlite3_errstr(code));
     const int extended = handle_ ? sqlite3_extended_errcode(handle_) : code;
     const bool uniqueKey = extended == SQLITE_CONSTRAINT_UNIQUE || extended == SQLITE_CONSTRAINT_PRIMARYKEY;
-    throw SqlError(engineFailureMessage(code, filePath_, text), uniqueKey ? SqlError::Kind::UniqueKey : SqlError::Kind::Other);
+    lastFailure_ = extended;
+    throw SqlError(engineFailureMessage(extended, filePath_, text),
+                   uniqueKey ? SqlError::Kind::UniqueKey : SqlError::Kind::Other);
 }
 
 void SqlEngine::open() {
@@ -90,6 +96,22 @@ void SqlEngine::close() {
 void SqlEngine::reopen() {
     close();
     open();
+    attachAgain();
+}
+
+void SqlEngine::attachAgain() {
+    const auto files = attached_;
+    attached_.clear();
+    for (const auto& [alias, file] : files)
+        attach(file, alias);
+}
+
+bool SqlEngine::followReplacedFile() {
+    int moved = 0;
+    if (!handle_ || sqlite3_file_control(handle_, "main", SQLITE_FCNTL_HAS_MOVED, &moved) != SQLITE_OK || !moved)
+        return false;
+    reopen();
+    return true;
 }
 
 bool SqlEngine::isOpen() const { return handle_ != nullptr; }
@@ -97,6 +119,8 @@ bool SqlEngine::isOpen() const { return handle_ != nullptr; }
 sqlite3_stmt* SqlEngine::run(const QString& sql, const QVariantList& params) {
     if (!handle_)
         throw SqlError(QStringLiteral("База данных «%1» закрыта.").arg(QDir::toNativeSeparators(filePath_)));
+    if (transactionDepth_ == 0 && sqlite3_get_autocommit(handle_))
+        followReplacedFile();
     sqlite3_stmt* statement = cache_->bound(handle_, sql, params);
     if (!statement)
         fail(sqlite3_errcode(handle_));
@@ -141,6 +165,18 @@ std::vector<std::vector<double>> SqlEngine::selectNumbers(const QString& sql, co
 }
 
 int SqlEngine::execute(const QString& sql, const QVariantList& params) {
+    try {
+        return executeOnce(sql, params);
+    } catch (const SqlError&) {
+        // The file was replaced between our look and the engine's lock: the statement changed
+        // nothing, so it goes to the new file.
+        if (lastFailure_ != SQLITE_READONLY_DBMOVED || transactionDepth_ > 0 || !followReplacedFile())
+            throw;
+    }
+    return executeOnce(sql, params);
+}
+
+int SqlEngine::executeOnce(const QString& sql, const QVariantList& params) {
     sqlite3_stmt* statement = run(sql, params);
     const StatementReset reset(statement);
     int stepped;
@@ -189,6 +225,16 @@ void SqlEngine::runTransaction(const QString& begin, const std::function<void()>
     const bool outermost = transactionDepth_ == 0;
     const QString savepoint = QStringLiteral("sp%1").arg(transactionDepth_);
     execute(outermost ? begin : QStringLiteral("SAVEPOINT ") + savepoint);
+    // Holding the lock, the file cannot be replaced any more; it may have been while we waited.
+    for (int attempt = 0; outermost && attempt < kFollowAttempts; ++attempt) {
+        int moved = 0;
+        sqlite3_file_control(handle_, "main", SQLITE_FCNTL_HAS_MOVED, &moved);
+        if (!moved)
+            break;
+        execute(QStringLiteral("ROLLBACK"));
+        reopen();
+        execute(begin);
+    }
     ++transactionDepth_;
     try {
         work();
@@ -233,10 +279,12 @@ void SqlEngine::undo(bool outermost, const QString& savepoint) noexcept {
 void SqlEngine::attach(const QString& filePath, const QString& alias) {
     requireIdentifier(alias);
     execute(QStringLiteral("ATTACH DATABASE ? AS %1").arg(alias), {filePath});
+    attached_.append({alias, filePath});
 }
 
 void SqlEngine::detach(const QString& alias) {
     requireIdentifier(alias);
+    attached_.removeIf([&](const auto& a) { return a.first == alias; });
     execute(QStringLiteral("DETACH DATABASE %1").arg(alias));
 }
 
@@ -260,6 +308,12 @@ void SqlEngine::vacuumInto(const QString& targetPath) {
     if (target.exists() && target.size() > 0)
         throw SqlError(QStringLiteral("Файл уже существует: %1").arg(targetPath));
     execute(QStringLiteral("VACUUM INTO ?"), {targetPath});
+}
+
+QString SqlEngine::integrityProblems() {
+    const QStringList lines = columnTexts(select(QStringLiteral("PRAGMA integrity_check(%1)").arg(kIntegrityLines)),
+                                         QStringLiteral("integrity_check"));
+    return lines == QStringList{QStringLiteral("ok")} ? QString() : lines.join(QStringLiteral("; "));
 }
 
 Attachment::Attachment(SqlEngine& db, const QString& filePath, const QString& alias) : db_(db), alias_(alias) {

@@ -19,7 +19,7 @@ QString archiveFileName(const QString& programFolder, const QDateTime& when, Sta
 QString copyIntoArchive(SqlEngine& db, const QString& programFolder, const QDateTime& when) {
     // The folder is made again when a user removed it.
     QDir().mkpath(ProgramPaths::archive(programFolder));
-    DatabaseCopy copy(db, ProgramPaths::archive(programFolder));
+    DatabaseCopy copy(db, ProgramPaths::archive(programFolder), QLatin1String(Database::kWorkingFile));
     return copy.placeAsNew(
         [&](int attempt) { return archiveFileName(programFolder, when, StampPrecision::Minutes, attempt); });
 }
@@ -34,10 +34,17 @@ QString makeArchiveCopy(Database& data, const QDateTime& when) {
     }
 }
 
-QString moveIntoArchive(const QString& programFolder, const QString& file, StampPrecision precision) {
+QString keepInArchive(const QString& programFolder, const QString& file, StampPrecision precision) {
     QDir().mkpath(ProgramPaths::archive(programFolder));
     const QDateTime now = QDateTime::currentDateTime();
-    return renameToFreeName(file, [&](int attempt) { return archiveFileName(programFolder, now, precision, attempt); });
+    const auto nameFor = [&](int attempt) { return archiveFileName(programFolder, now, precision, attempt); };
+    const QString linked = linkUnderFreeName(file, nameFor);
+    if (!linked.isEmpty())
+        return linked;
+    // Reading needs only a shared lock, which the caller's write lock leaves to others.
+    SqlEngine source(file, SqlEngine::Access::ReadOnly);
+    return DatabaseCopy(source, ProgramPaths::archive(programFolder), QLatin1String(Database::kWorkingFile))
+        .placeAsNew(nameFor);
 }
 
 QString archiveCopyMessage(const QString& archivePath) {

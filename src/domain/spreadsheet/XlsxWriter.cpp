@@ -5,14 +5,14 @@
 #include "PrintLayout.h"
 #include "SpreadsheetError.h"
 #include "Workbook.h"
+#include "domain/db/DatabaseCopy.h"
 #include "domain/db/ProgramFolder.h"
+#include "domain/db/TemporaryFile.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryFile>
 #include <algorithm>
-#include <filesystem>
 
 namespace {
 constexpr double kCmPerInch = 2.54;
@@ -179,11 +179,6 @@ void writeFile(const Workbook& book, const QString& fileName) {
     check(workbook_close(closing));
 }
 
-// The temporary files of this target that a killed run left behind.
-void removeLeftovers(const QDir& folder, const QString& pattern) {
-    for (const QString& name : folder.entryList({pattern}, QDir::Files | QDir::Hidden | QDir::System))
-        QFile::remove(folder.filePath(name));
-}
 } // namespace
 
 void saveXlsx(const Workbook& book, const QString& path) {
@@ -191,26 +186,22 @@ void saveXlsx(const Workbook& book, const QString& path) {
     const QDir folder = target.absoluteDir();
     if (!folder.exists())
         failSaving(path, QStringLiteral("папки «%1» нет").arg(QDir::toNativeSeparators(folder.path())));
-    const QString temporaryName = QStringLiteral(".%1.").arg(target.fileName());
-    removeLeftovers(folder, temporaryName + QStringLiteral("??????"));
-    QTemporaryFile temporary(folder.filePath(temporaryName + QStringLiteral("XXXXXX")));
-    if (!temporary.open())
-        failSaving(path, QStringLiteral("нельзя записывать в папку «%1»").arg(QDir::toNativeSeparators(folder.path())));
-    temporary.close();
+    TemporaryFile temporary(folder.path(), target.fileName());
+    if (!temporary.isCreated())
+        failSaving(path, QStringLiteral("нельзя записывать в папку «%1» (%2)")
+                             .arg(QDir::toNativeSeparators(folder.path()), temporary.errorString()));
     try {
-        writeFile(book, temporary.fileName());
+        writeFile(book, temporary.path());
     } catch (const LibraryFailure& failure) {
         failSaving(path, QStringLiteral("ошибка записи (%1)").arg(QString::fromUtf8(lxw_strerror(failure.code))));
     }
-    temporary.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
-    std::error_code error;
+    QFile::setPermissions(temporary.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
     // Unlike QFile::rename, this replaces an existing target in one step.
-    std::filesystem::rename(std::filesystem::path(temporary.fileName().toStdU16String()),
-                            std::filesystem::path(target.absoluteFilePath().toStdU16String()), error);
+    const std::error_code error = renameOver(temporary.path(), target.absoluteFilePath());
     if (error)
         failSaving(path, QStringLiteral("файл открыт в другой программе или защищён от записи (%1)")
                              .arg(QString::fromLocal8Bit(error.message())));
-    temporary.setAutoRemove(false);
+    temporary.release();
 }
 
 QString saveXlsxToDoc(const Workbook& book, const QString& programFolder, const QString& fileName) {

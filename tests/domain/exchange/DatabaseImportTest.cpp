@@ -192,6 +192,21 @@ TEST_F(DatabaseImportTest, ABadRowChangesNothingByDefaultAndSkipBadTakesTheRest)
     EXPECT_TRUE(home.db().select("SELECT * FROM kodra WHERE kodr=99").isEmpty());
 }
 
+TEST_F(DatabaseImportTest, ASourceWhoseIndexMissesARowIsRefused) {
+    TempProgramFolder old;
+    old.addDemoFarms();
+    storeFarmRow(old.db(), 1, FarmTitle{});
+    old.data().close();
+    addRowMissingFromIndex(old.data().workingFile());
+    try {
+        import(old.data().workingFile());
+        FAIL();
+    } catch (const SourceError& e) {
+        EXPECT_TRUE(e.text().contains("повреждён")) << e.what();
+        EXPECT_TRUE(e.text().contains("missing from index tmjs1_title")) << e.what();
+    }
+}
+
 TEST_F(DatabaseImportTest, ASourceLackingATableOrColumnIsRefusedWhole) {
     const QString file = textSource(demoRegion);
     {
