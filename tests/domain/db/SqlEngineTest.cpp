@@ -76,6 +76,19 @@ TEST_F(SqlEngineTest, AffectedRowCounts) {
     EXPECT_EQ(db->execute("DELETE FROM names WHERE kod=9"), 0);
 }
 
+// Binding fewer values would store NULL, more would drop the rest: both are the caller's fault.
+TEST_F(SqlEngineTest, WrongNumberOfValuesIsRefusedAsAProgrammingError) {
+    const QString insert = "INSERT INTO names (kod, im) VALUES (?, ?)";
+    const QVariantList counts[] = {{1, "a", "b"}, {7}, {}};
+    for (const QVariantList& values : counts)
+        EXPECT_THROW(db->execute(insert, values), std::logic_error) << values.size();
+    EXPECT_THROW(db->select("SELECT kod FROM names WHERE im=?", {"a", "b"}), std::logic_error);
+    EXPECT_THROW(db->select("SELECT kod FROM names", {1}), std::logic_error);
+    EXPECT_EQ(db->select("SELECT kod FROM names").size(), 0);
+    db->execute(insert, {2, "b"}); // the refused statement is left ready for its next use
+    EXPECT_EQ(db->select("SELECT im FROM names WHERE kod=?", {2}).first().text("im"), "b");
+}
+
 TEST_F(SqlEngineTest, EngineErrorsAreRussianWithTheFileAndTheEngineText) {
     try {
         db->select("SELECT * FROM nowhere");
