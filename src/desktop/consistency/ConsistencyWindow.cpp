@@ -126,7 +126,7 @@ void ConsistencyWindow::correctFinding(int row) {
 void setConsistencyCommand(Database& data, MainWindow& main) {
     const auto window =
         keptWindow<ConsistencyWindow>([&data, &main] { return new ConsistencyWindow(data, main.session(), &main); });
-    main.setCommand(QStringLiteral("actConsistency"), [window] {
+    main.setCommand(Command::Consistency, [window] {
         window().presetFromSettings();
         window().exec();
     });
