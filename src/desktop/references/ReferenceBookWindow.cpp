@@ -254,8 +254,8 @@ void ReferenceBookWindow::addClick() {
     if (!book_ || !book_->editable)
         return;
     setEditing(Mode::Adding);
-    if (!book_->editing.addQuery.isEmpty())
-        showRows(data_.db().select(book_->editing.addQuery), book_->editing.addColumns);
+    if (const std::optional<SqlResult> rows = openAddRows(data_.db(), *book_))
+        showRows(*rows, book_->editing.addColumns);
     grid_->setRowCount(grid_->rowCount() + 1);
     setRowEditable(grid_->rowCount() - 1);
 }

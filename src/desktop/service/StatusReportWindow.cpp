@@ -114,14 +114,7 @@ void StatusReportWindow::btnSelectClick() {
 }
 
 void StatusReportWindow::showRows() {
-    QList<QStringList> texts;
-    for (const SqlRow& row : statusReportRows(data_.db())) {
-        QStringList line;
-        for (int c = 0; c < row.fieldCount(); ++c)
-            line << row.text(c);
-        texts << line;
-    }
-    setGridRows(model_, texts);
+    setGridRows(model_, statusReportLines(data_.db()));
 }
 
 void StatusReportWindow::sbSaveClick() {
