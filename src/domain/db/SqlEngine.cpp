@@ -92,7 +92,6 @@ void SqlEngine::reopen() {
     open();
 }
 
-bool SqlEngine::isOpen() const { return handle_ != nullptr; }
 
 sqlite3_stmt* SqlEngine::run(const QString& sql, const QVariantList& params) {
     if (!handle_)
