@@ -11,7 +11,6 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QRegularExpression>
 
 SettingsDialog::SettingsDialog(Database& data, QWidget* parent) : EditingDialog(parent), data_(data) {
     setObjectName(QStringLiteral("TFormOption"));

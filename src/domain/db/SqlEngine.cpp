@@ -92,7 +92,6 @@ void SqlEngine::reopen() {
     open();
 }
 
-
 sqlite3_stmt* SqlEngine::run(const QString& sql, const QVariantList& params) {
     if (!handle_)
         throw SqlError(QStringLiteral("База данных «%1» закрыта.").arg(QDir::toNativeSeparators(filePath_)));
