@@ -85,7 +85,7 @@ void ConsistencyWindow::btnCheckClick() {
         year = checkedYear(cbYear_->currentText());
         code = regionCodeOrAll(data_.db(), region);
     } catch (const TitleError& e) {
-        dialogs().information(QString::fromStdString(e.what()));
+        dialogs().information(e.text());
         return;
     }
     const WaitCursor wait;

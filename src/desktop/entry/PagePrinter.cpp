@@ -1,10 +1,11 @@
 #include "PagePrinter.h"
 
+#include "domain/UserError.h"
+
 #include <QPainter>
 #include <QPixmap>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <stdexcept>
 
 PrinterChooser printDialogChooser(QWidget* parent) {
     return [parent](QPrinter& printer) {
@@ -21,7 +22,7 @@ void printWindowImage(QWidget& window, int skipRows, QPrinter& printer) {
     const QRectF source(0, skipRows, image.width(), image.height() - skipRows);
     QPainter painter;
     if (!painter.begin(&printer))
-        throw std::runtime_error(QStringLiteral("Не удалось начать печать на выбранном принтере.").toStdString());
+        throw UserError(QStringLiteral("Не удалось начать печать на выбранном принтере."));
     painter.drawPixmap(target, image, source);
     painter.end();
 }

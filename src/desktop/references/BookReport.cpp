@@ -1,10 +1,11 @@
 #include "BookReport.h"
 
+#include "domain/UserError.h"
+
 #include <QFontMetrics>
 #include <QPainter>
 #include <QPrinter>
 #include <numeric>
-#include <stdexcept>
 
 namespace {
 
@@ -33,8 +34,7 @@ class ReportPainter {
 public:
     ReportPainter(const BookReport& report, QPrinter& printer) : report_(report), printer_(printer) {
         if (!painter_.begin(&printer))
-            throw std::runtime_error(
-                QStringLiteral("Не удалось начать печать справочника «%1».").arg(report.title).toStdString());
+            throw UserError(QStringLiteral("Не удалось начать печать справочника «%1».").arg(report.title));
         page_ = painter_.viewport();
         widths_ = columnWidths(report, page_.width());
     }

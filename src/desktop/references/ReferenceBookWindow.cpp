@@ -287,7 +287,7 @@ void ReferenceBookWindow::saveClick() {
         else
             updateBookRow(data_.db(), *book_, pendingKey_, values);
     } catch (const ReferenceError& e) {
-        dialogs().information(QString::fromStdString(e.what()));
+        dialogs().information(e.text());
         return;
     }
     openBook(book_->table);

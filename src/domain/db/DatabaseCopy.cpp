@@ -1,7 +1,7 @@
 #include "DatabaseCopy.h"
 
 #include "SqlEngine.h"
-#include "SqlError.h"
+#include "domain/UserError.h"
 
 #include <QDir>
 #include <QFile>
@@ -18,7 +18,7 @@ constexpr int kMaxNameAttempts = 1000;
 DatabaseCopy::DatabaseCopy(SqlEngine& source, const QString& folder) {
     QTemporaryFile reserved(QDir(folder).filePath(QStringLiteral(".stavor-copy.XXXXXX")));
     if (!reserved.open())
-        throw SqlError(QStringLiteral("нельзя записывать в папку «%1»").arg(QDir::toNativeSeparators(folder)));
+        throw FileError(QStringLiteral("нельзя записывать в папку «%1»").arg(QDir::toNativeSeparators(folder)));
     reserved.setAutoRemove(false);
     path_ = reserved.fileName();
     reserved.close();
@@ -39,7 +39,7 @@ DatabaseCopy::~DatabaseCopy() {
 QString DatabaseCopy::placeAsNew(const std::function<QString(int)>& nameFor) {
     const QString placed = renameToFreeName(path_, nameFor);
     if (placed.isEmpty())
-        throw SqlError(QStringLiteral("копию не удалось переименовать в «%1»").arg(QDir::toNativeSeparators(nameFor(1))));
+        throw FileError(QStringLiteral("копию не удалось переименовать в «%1»").arg(QDir::toNativeSeparators(nameFor(1))));
     placed_ = true;
     return placed;
 }
@@ -50,7 +50,7 @@ void DatabaseCopy::placeOver(const QString& target) {
     std::filesystem::rename(std::filesystem::path(path_.toStdU16String()),
                             std::filesystem::path(QFileInfo(target).absoluteFilePath().toStdU16String()), error);
     if (error)
-        throw SqlError(QStringLiteral("файл «%1» не удалось заменить: %2")
+        throw FileError(QStringLiteral("файл «%1» не удалось заменить: %2")
                            .arg(QDir::toNativeSeparators(target), QString::fromLocal8Bit(error.message())));
     placed_ = true;
 }

@@ -61,9 +61,9 @@ FarmPageImport importPage(SqlEngine& db, const TableTitle& title, const Workshee
     try {
         return typeAndSave(db, title, reportTable(map.table), typedTexts(sheet, map));
     } catch (const FarmSheetError& e) {
-        return {map.table, false, {QString::fromStdString(e.what())}};
+        return {map.table, false, {e.text()}};
     } catch (const CellConversionError& e) {
-        return {map.table, false, {QString::fromStdString(e.what())}};
+        return {map.table, false, {e.text()}};
     }
 }
 
@@ -119,13 +119,13 @@ FarmFileImport importFarmWorkbook(SqlEngine& db, const QString& path) {
         importPages(db, loadXlsxValues(path), file);
     } catch (const FarmSheetError& e) {
         file.outcome = FarmFileOutcome::Refused;
-        file.error = QString::fromStdString(e.what());
+        file.error = e.text();
     } catch (const SpreadsheetError& e) {
         file.outcome = FarmFileOutcome::Failed;
         file.error = e.text();
     } catch (const SqlError& e) {
         file.outcome = FarmFileOutcome::Failed;
-        file.error = QString::fromStdString(e.what());
+        file.error = e.text();
     }
     return file;
 }

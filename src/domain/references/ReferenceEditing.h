@@ -1,20 +1,20 @@
 #pragma once
 
+#include "domain/UserError.h"
 #include "ReferenceBooks.h"
 #include "domain/db/SqlResult.h"
 
 #include <QString>
 #include <QStringList>
 #include <optional>
-#include <stdexcept>
 
 class SqlEngine;
 
 // A row the book refuses (an empty or malformed code, a key that exists, a parent that does
 // not); the text says what in Russian. Nothing of the row is stored.
-class ReferenceError : public std::runtime_error {
+class ReferenceError : public UserError {
 public:
-    explicit ReferenceError(const QString& text) : std::runtime_error(text.toStdString()) {}
+    using UserError::UserError;
 };
 
 // The rows of a view.

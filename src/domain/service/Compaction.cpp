@@ -4,7 +4,6 @@
 #include "ServiceError.h"
 #include "domain/db/Database.h"
 #include "domain/db/SqlEngine.h"
-#include "domain/db/SqlError.h"
 
 #include <QDir>
 #include <QFile>
@@ -17,7 +16,7 @@ void compactInto(const QString& working, const QString& work) {
     try {
         SqlEngine source(working, SqlEngine::Access::ReadOnly);
         source.vacuumInto(work);
-    } catch (const SqlError& e) {
+    } catch (const UserError& e) { // the engine's, or a work file in the way
         QFile::remove(work);
         throw ServiceError(QStringLiteral("База не может быть сжата.%1 (%2)").arg(kRetry, e.text()));
     }

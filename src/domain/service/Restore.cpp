@@ -42,6 +42,8 @@ std::unique_ptr<DatabaseCopy> preparedCopy(const QString& source, const QString&
         return copy;
     } catch (const SqlError& e) {
         refuse(source, e.text());
+    } catch (const FileError& e) {
+        refuse(source, e.text());
     }
 }
 
@@ -61,7 +63,7 @@ QString replaceWorkingDatabase(Database& data, DatabaseCopy& copy) {
     const QString kept = keepWorkingDatabase(data);
     try {
         copy.placeOver(data.workingFile());
-    } catch (const SqlError& e) {
+    } catch (const FileError& e) {
         if (!kept.isEmpty())
             QFile::rename(kept, data.workingFile());
         throw ServiceError(QStringLiteral("%1 (%2)").arg(kRestoreFailed, e.text()));

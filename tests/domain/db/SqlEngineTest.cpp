@@ -38,7 +38,7 @@ TEST_F(SqlEngineTest, FieldsReadAsTextIntegerRealAndFlag) {
     EXPECT_EQ(r[1].text("v"), "450");
     EXPECT_EQ(r[1].integer("v"), 450);
     EXPECT_TRUE(r[1].boolean("flag"));
-    EXPECT_THROW(r[0].text("missing"), SqlError);
+    EXPECT_THROW(r[0].text("missing"), std::out_of_range);
 
     db->execute("INSERT INTO names (kod, v) VALUES (14, '')");
     const SqlRow blank = db->select("SELECT v FROM names WHERE kod=14").first();
@@ -178,13 +178,13 @@ TEST_F(SqlEngineTest, AttachedFileAndConsistentCopy) {
     db->execute("INSERT INTO names (kod, im) VALUES (5, 'пять')");
     const QString copy = dir.filePath("copy.mdb");
     db->vacuumInto(copy);
-    EXPECT_THROW(db->vacuumInto(copy), SqlError);
+    EXPECT_THROW(db->vacuumInto(copy), FileError);
 
     db->attach(copy, "other");
     EXPECT_TRUE(db->tableExists("names", "other"));
     EXPECT_EQ(db->select("SELECT im FROM other.names").first().text("im"), "пять");
     db->detach("other");
-    EXPECT_THROW(db->attach(copy, "bad name"), SqlError);
+    EXPECT_THROW(db->attach(copy, "bad name"), std::invalid_argument);
 }
 
 TEST_F(SqlEngineTest, TableCopiedIntoAnAttachedFileKeepsItsDefinitionAndTakesTheChosenRows) {

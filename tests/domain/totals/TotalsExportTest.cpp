@@ -133,7 +133,7 @@ TEST_F(TotalsExportTest, AnEmptyOrUnknownChoiceIsToldAndNothingIsWritten) {
         try {
             buildTotalsWorkbook(home.db(), QString::fromUtf8(c.region), QString::fromUtf8(c.year), log);
             ADD_FAILURE() << "not refused";
-        } catch (const std::invalid_argument& e) {
+        } catch (const UserError& e) {
             EXPECT_EQ(QString::fromUtf8(e.what()), QString::fromUtf8(c.message));
         }
         EXPECT_TRUE(log.lines.isEmpty());
