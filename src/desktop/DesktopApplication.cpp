@@ -1,9 +1,9 @@
 #include "DesktopApplication.h"
 
 #include "CommandRunner.h"
-#include "DesktopCommands.h"
-#include "MainWindow.h"
 #include "Pictures.h"
+#include "ProgramFont.h"
+#include "ProgramWindows.h"
 #include "QtTranslations.h"
 #include "Session.h"
 #include "domain/db/Database.h"
@@ -15,6 +15,7 @@
 int runDesktop(const QString& programFolder, bool demo) {
     QApplication::setApplicationName(QStringLiteral("Stavor"));
     installRussianQtTranslations();
+    installProgramFont();
     QApplication::setWindowIcon(pictureIcon(Picture::Program));
 
     Session session;
@@ -22,8 +23,7 @@ int runDesktop(const QString& programFolder, bool demo) {
     if (!runCommand([&] { data = openProgramFolder(programFolder, demo); }))
         return 1;
 
-    MainWindow window(*data, session);
-    DesktopCommands commands(*data, window);
-    window.show();
+    ProgramWindows windows(*data, session);
+    windows.main().show();
     return QApplication::exec();
 }

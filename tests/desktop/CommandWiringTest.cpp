@@ -1,7 +1,6 @@
 #include "ScriptedDialogs.h"
 #include "TempProgramFolder.h"
-#include "desktop/DesktopCommands.h"
-#include "desktop/MainWindow.h"
+#include "desktop/ProgramWindows.h"
 #include "desktop/Session.h"
 
 #include <QAction>
@@ -23,8 +22,8 @@ protected:
     void SetUp() override {
         dialogs = &ScriptedDialogs::installFresh();
         home.addDemoFarms();
-        window = std::make_unique<MainWindow>(home.data(), session);
-        commands = std::make_unique<DesktopCommands>(home.data(), *window);
+        windows = std::make_unique<ProgramWindows>(home.data(), session);
+        window = &windows->main();
         window->show();
     }
 
@@ -71,7 +70,7 @@ protected:
         closer.start();
         action->trigger();
         for (QWidget* w : QApplication::topLevelWidgets())
-            if (w != window.get() && w->isVisible() && !w->isModal()) {
+            if (w != window && w->isVisible() && !w->isModal()) {
                 shown << w->objectName() + " " + w->windowTitle();
                 w->close();
             }
@@ -86,8 +85,8 @@ protected:
     TempProgramFolder home;
     Session session;
     ScriptedDialogs* dialogs = nullptr;
-    std::unique_ptr<MainWindow> window;
-    std::unique_ptr<DesktopCommands> commands;
+    std::unique_ptr<ProgramWindows> windows;
+    MainWindow* window = nullptr;
 };
 
 TEST_F(CommandWiringTest, EveryMenuItemAndToolbarButtonIsEnabledAndRunsItsCommand) {

@@ -1,0 +1,25 @@
+#include "ProgramWindows.h"
+
+#include "KeptWindow.h"
+#include "consistency/ConsistencyWindow.h"
+#include "correction/CorrectionCommands.h"
+#include "entry/EntryOpener.h"
+#include "references/ReferenceBookCommands.h"
+#include "references/ReferenceBookWindow.h"
+
+ProgramWindows::ProgramWindows(Database& data, Session& session)
+    : window_(data, session), totals_(data, &window_), service_(data, &window_),
+      exchange_(data, session, &window_), farmImport_(data, &window_) {
+    window_.setEntryOpener(entryOpener(data, window_));
+    setCorrectionCommands(data, window_);
+    setConsistencyCommand(data, window_);
+    window_.setCommand(Command::Totals, [this] { totals_.open(); });
+    service_.install(window_);
+    window_.setCommand(Command::Send, [this] { exchange_.send(); });
+    window_.setCommand(Command::Receive, [this] { exchange_.receive(); });
+    window_.setCommand(Command::ImportJet, [this] { exchange_.importJet(); });
+    // One window for the run: each menu item reloads it with its book.
+    setReferenceBookCommands(window_, keptWindow<ReferenceBookWindow>(
+                                          [&data, this] { return new ReferenceBookWindow(data, &window_); }));
+    window_.setCommand(Command::ImportFarmWorkbook, [this] { farmImport_.run(); });
+}
