@@ -1,6 +1,7 @@
 #include "FarmRows.h"
 #include "TempProgramFolder.h"
 #include "domain/db/Schema.h"
+#include "domain/UserError.h"
 #include "domain/totals/RegionalTotals.h"
 
 #include <gtest/gtest.h>

@@ -6,6 +6,7 @@
 #include "domain/db/SqlEngine.h"
 #include "domain/spreadsheet/Workbook.h"
 #include "domain/spreadsheet/XlsxWriter.h"
+#include "domain/UserError.h"
 #include "domain/totals/RegionalTotals.h"
 #include "domain/totals/TotalsExport.h"
 
