@@ -12,6 +12,7 @@ const std::vector<MainCommand>& mainCommands() {
         {Command::Compact, "actCompact", "Сжать БД", Picture::Compact},
         {Command::ImportFarmWorkbook, "actImportFarmWorkbook", "Импорт таблиц хозяйства из Excel…", {}},
         {Command::Totals, "actTotals", "Счет по области", {}},
+        {Command::Collect, "actCollect", "Сбор данных регионов…", {}},
         {Command::Clean, "actClean", "Очистить БД", {}},
         {Command::ImportJet, "actImportJet", "Импорт базы формата Jet…", {}},
         {Command::Consistency, "actConsistency", "Проверка согласованности таблиц", {}},

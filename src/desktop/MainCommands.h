@@ -13,6 +13,7 @@ enum class Command {
     Totals,
     Receive,
     Send,
+    Collect,
     Settings,
     StatusReport,
     Archive,

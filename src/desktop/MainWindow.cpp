@@ -165,6 +165,8 @@ void MainWindow::buildMenuAndToolbar() {
     QMenu* info = menuBar()->addMenu(QStringLiteral("Информация"));
     info->addAction(action(Command::Receive));
     info->addAction(action(Command::Send));
+    info->addSeparator();
+    info->addAction(action(Command::Collect));
     bookActions_ = addItems(menuBar()->addMenu(QStringLiteral("Справочники")), referenceBookItems(), openBook_);
     // A menu bar would show the button's picture instead of the text, so the top-level item is
     // its own action that triggers the toolbar's.

@@ -18,6 +18,7 @@ ProgramWindows::ProgramWindows(Database& data, Session& session)
     window_.setCommand(Command::Send, [this] { exchange_.send(); });
     window_.setCommand(Command::Receive, [this] { exchange_.receive(); });
     window_.setCommand(Command::ImportJet, [this] { exchange_.importJet(); });
+    window_.setCommand(Command::Collect, [this] { exchange_.collect(); });
     // One window for the run: each menu item reloads it with its book.
     setReferenceBookCommands(window_, keptWindow<ReferenceBookWindow>(
                                           [&data, this] { return new ReferenceBookWindow(data, &window_); }));

@@ -118,6 +118,7 @@ TEST_F(CommandWiringTest, EveryMenuItemAndToolbarButtonIsEnabledAndRunsItsComman
          "TFormInformation Информация: В таблицу kodra добавлено 4 записей."},
         {"toolbar:Отправить данные",
          "TFormInformation Информация: В таблицу kodra добавлено 4 записей."},
+        {"Информация/Сбор данных регионов…", "QFileDialog Сбор данных регионов"},
         {"Справочники/Регионы", "TFormSprav Кодификатор РЕГИОНОВ (РЕСПУБЛИКА, КРАЙ, ОБЛАСТЬ)"},
         {"Справочники/Районы", "TFormSprav Кодификатор РАЙОНОВ"},
         {"Справочники/Хозяйства", "TFormSprav Кодификатор ХОЗЯЙСТВ"},
