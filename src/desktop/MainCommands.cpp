@@ -13,6 +13,7 @@ const std::vector<MainCommand>& mainCommands() {
         {Command::ImportFarmWorkbook, "actImportFarmWorkbook", "Импорт таблиц хозяйства из Excel…", {}},
         {Command::Totals, "actTotals", "Счет по области", {}},
         {Command::Collect, "actCollect", "Сбор данных регионов…", {}},
+        {Command::Collected, "actCollected", "Сданные регионы", {}},
         {Command::Clean, "actClean", "Очистить БД", {}},
         {Command::ImportJet, "actImportJet", "Импорт базы формата Jet…", {}},
         {Command::Consistency, "actConsistency", "Проверка согласованности таблиц", {}},

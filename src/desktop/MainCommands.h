@@ -14,6 +14,7 @@ enum class Command {
     Receive,
     Send,
     Collect,
+    Collected,
     Settings,
     StatusReport,
     Archive,

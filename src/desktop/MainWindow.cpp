@@ -167,6 +167,7 @@ void MainWindow::buildMenuAndToolbar() {
     info->addAction(action(Command::Send));
     info->addSeparator();
     info->addAction(action(Command::Collect));
+    info->addAction(action(Command::Collected));
     bookActions_ = addItems(menuBar()->addMenu(QStringLiteral("Справочники")), referenceBookItems(), openBook_);
     // A menu bar would show the button's picture instead of the text, so the top-level item is
     // its own action that triggers the toolbar's.

@@ -119,6 +119,7 @@ TEST_F(CommandWiringTest, EveryMenuItemAndToolbarButtonIsEnabledAndRunsItsComman
         {"toolbar:Отправить данные",
          "TFormInformation Информация: В таблицу kodra добавлено 4 записей."},
         {"Информация/Сбор данных регионов…", "QFileDialog Сбор данных регионов"},
+        {"Информация/Сданные регионы", "TFormCollected Сданные регионы"},
         {"Справочники/Регионы", "TFormSprav Кодификатор РЕГИОНОВ (РЕСПУБЛИКА, КРАЙ, ОБЛАСТЬ)"},
         {"Справочники/Районы", "TFormSprav Кодификатор РАЙОНОВ"},
         {"Справочники/Хозяйства", "TFormSprav Кодификатор ХОЗЯЙСТВ"},

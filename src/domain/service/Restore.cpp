@@ -41,9 +41,10 @@ std::unique_ptr<DatabaseCopy> preparedCopy(const QString& source, const QString&
         Schema::ensureIndexes(restored);
         return copy;
     } catch (const SqlError& e) {
-        refuse(source, e.text());
-    } catch (const FileError& e) {
-        refuse(source, e.text());
+        // The engine adapter's sentence names the file and what is wrong with it already.
+        throw ServiceError(QStringLiteral("%1 БД не изменена.").arg(e.text()));
+    } catch (const FileError& e) { // the copy's folder or file, named in the sentence
+        throw ServiceError(QStringLiteral("%1 БД не изменена.").arg(e.text()));
     }
 }
 
