@@ -2,6 +2,7 @@
 
 #include "Command.h"
 #include "Console.h"
+#include "domain/UserError.h"
 #include "domain/db/Database.h"
 #include "domain/db/ProgramFolder.h"
 
@@ -74,11 +75,10 @@ std::unique_ptr<Database> CommandArgs::openProgramFolder() const {
     StartDialog dialog;
     dialog.tell = printError;
     dialog.restoreNewest = [](const QString& working, const QString& newest) -> bool {
-        throw std::runtime_error(
+        throw UserError(
             QStringLiteral("Рабочая БД «%1» не найдена, а в папке arch есть её копии. Самая новая: «%2». "
                            "Восстановите её командой: stavor restore \"%2\" (с тем же --home).")
-                .arg(QDir::toNativeSeparators(working), QDir::toNativeSeparators(newest))
-                .toStdString());
+                .arg(QDir::toNativeSeparators(working), QDir::toNativeSeparators(newest)));
     };
     return ::openProgramFolder(programFolder(), isSet(QStringLiteral("demo")), dialog);
 }

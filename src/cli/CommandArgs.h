@@ -1,19 +1,20 @@
 #pragma once
 
+#include "domain/UserError.h"
+
 #include <QHash>
 #include <QString>
 #include <QStringList>
 #include <memory>
-#include <stdexcept>
 
 class Database;
 struct Command;
 
 // Bad usage of a command: an unknown or repeated option, a missing value, a wrong argument count.
 // The command line answers it with the message and the usage line, exit 2.
-class UsageError : public std::runtime_error {
+class UsageError : public UserError {
 public:
-    explicit UsageError(const QString& text) : std::runtime_error(text.toStdString()) {}
+    using UserError::UserError;
 };
 
 // The options and arguments of one command as the shared parser read them: `--name VALUE` and

@@ -4,6 +4,7 @@
 #include "CommandArgs.h"
 #include "Console.h"
 #include "domain/db/ProgramFolder.h"
+#include "domain/UserError.h"
 
 #include <QCoreApplication>
 #include <cstring>
@@ -48,11 +49,9 @@ int runGuarded(const Command& command, const QStringList& words) {
     try {
         return command.run(CommandArgs::parse(command, words));
     } catch (const UsageError& e) {
-        return badUsage(QString::fromUtf8(e.what()), &command);
-    } catch (const std::exception& e) {
-        printError(QString::fromUtf8(e.what()));
+        return badUsage(e.text(), &command);
     } catch (...) {
-        printError(QStringLiteral("Неизвестная ошибка."));
+        printError(shownErrorText(std::current_exception()));
     }
     return kFailed;
 }
@@ -95,7 +94,7 @@ std::optional<StartOptions> parseStartOptions(const QStringList& words) {
         return StartOptions{resolveProgramFolder(args.value(QStringLiteral("home")), QCoreApplication::applicationDirPath()),
                             args.isSet(QStringLiteral("demo"))};
     } catch (const UsageError& e) {
-        printError(QString::fromUtf8(e.what()));
+        printError(e.text());
         printError(QStringLiteral("Использование: stavor [--home КАТАЛОГ] [--demo] | stavor КОМАНДА … | stavor --help"));
         return std::nullopt;
     }

@@ -271,8 +271,8 @@ void ReferenceBookWindow::addClick() {
     if (!book_ || !book_->editable)
         return;
     setEditing(Mode::Adding);
-    if (!book_->editing.addQuery.isEmpty())
-        showRows(data_.db().select(book_->editing.addQuery), book_->editing.addColumns);
+    if (const std::optional<SqlResult> rows = openAddRows(data_.db(), *book_))
+        showRows(*rows, book_->editing.addColumns);
     grid_->setRowCount(grid_->rowCount() + 1);
     setRowEditable(grid_->rowCount() - 1);
 }
@@ -305,7 +305,7 @@ void ReferenceBookWindow::saveClick() {
         else
             updateBookRow(data_.db(), *book_, pendingKey_, values);
     } catch (const ReferenceError& e) {
-        dialogs().information(QString::fromStdString(e.what()));
+        dialogs().information(e.text());
         return;
     }
     keepEditing(typedRowKey(*book_, values));

@@ -3,7 +3,7 @@
 #include "ReferenceData.h"
 #include "Schema.h"
 
-#include "SqlError.h"
+#include "domain/UserError.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -15,8 +15,8 @@ namespace {
 void requireOwnTables(SqlEngine& db, const QStringList& present) {
     const QStringList missing = Schema::missingTables(present);
     if (!missing.isEmpty())
-        throw SqlError(QStringLiteral("Файл «%1» не является базой данных программы: в нём нет её таблиц (%2). "
-                                      "Файл оставлен без изменений.")
+        throw FileError(QStringLiteral("Файл «%1» не является базой данных программы: в нём нет её таблиц (%2). "
+                                       "Файл оставлен без изменений.")
                            .arg(QDir::toNativeSeparators(db.filePath()), missing.join(QStringLiteral(", "))));
 }
 

@@ -1,7 +1,7 @@
 #include "DatabaseCopy.h"
 
 #include "SqlEngine.h"
-#include "SqlError.h"
+#include "domain/UserError.h"
 
 #include <QDir>
 #include <QFile>
@@ -33,7 +33,7 @@ QString firstFreeName(const std::function<QString(int)>& nameFor, const std::fun
 
 DatabaseCopy::DatabaseCopy(SqlEngine& source, const QString& folder, const QString& becomes) : file_(folder, becomes) {
     if (!file_.isCreated())
-        throw SqlError(QStringLiteral("нельзя записывать в папку «%1» (%2)")
+        throw FileError(QStringLiteral("нельзя записывать в папку «%1» (%2)")
                            .arg(QDir::toNativeSeparators(folder), file_.errorString()));
     source.vacuumInto(file_.path());
     QFile::setPermissions(path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
@@ -43,7 +43,7 @@ QString DatabaseCopy::placeAsNew(const std::function<QString(int)>& nameFor) {
     // QFile::rename refuses an existing target, so two copies never share a name.
     const QString placed = firstFreeName(nameFor, [this](const QString& name) { return QFile::rename(path(), name); });
     if (placed.isEmpty())
-        throw SqlError(QStringLiteral("копию не удалось переименовать в «%1»").arg(QDir::toNativeSeparators(nameFor(1))));
+        throw FileError(QStringLiteral("копию не удалось переименовать в «%1»").arg(QDir::toNativeSeparators(nameFor(1))));
     file_.release();
     return placed;
 }
@@ -51,7 +51,7 @@ QString DatabaseCopy::placeAsNew(const std::function<QString(int)>& nameFor) {
 void DatabaseCopy::placeOver(const QString& target) {
     const std::error_code error = renameOver(path(), target);
     if (error)
-        throw SqlError(QStringLiteral("файл «%1» не удалось заменить: %2")
+        throw FileError(QStringLiteral("файл «%1» не удалось заменить: %2")
                            .arg(QDir::toNativeSeparators(target), QString::fromLocal8Bit(error.message())));
     file_.release();
 }

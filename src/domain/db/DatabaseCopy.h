@@ -13,7 +13,7 @@ class SqlEngine;
 // fails half-way never shows under a real name.
 class DatabaseCopy {
 public:
-    // `becomes` names what the copy is for in its temporary name. Throws SqlError with the
+    // `becomes` names what the copy is for in its temporary name. Throws FileError with the
     // engine's text when the copy cannot be written.
     DatabaseCopy(SqlEngine& source, const QString& folder, const QString& becomes);
     DatabaseCopy(const DatabaseCopy&) = delete;

@@ -1,7 +1,7 @@
 #include "ReferenceData.h"
 
 #include "SqlEngine.h"
-#include "SqlError.h"
+#include "domain/UserError.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -23,11 +23,11 @@ QJsonObject readJson(const QString& path) {
     initResources();
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly))
-        throw SqlError(QStringLiteral("Не удалось прочитать файл %1").arg(path));
+        throw FileError(QStringLiteral("Не удалось прочитать файл %1").arg(path));
     QJsonParseError err;
     const QJsonDocument doc = QJsonDocument::fromJson(f.readAll(), &err);
     if (!doc.isObject())
-        throw SqlError(QStringLiteral("Файл %1 повреждён: %2").arg(path, err.errorString()));
+        throw FileError(QStringLiteral("Файл %1 повреждён: %2").arg(path, err.errorString()));
     return doc.object();
 }
 

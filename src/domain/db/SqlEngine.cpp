@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
+#include <stdexcept>
 #include <QRegularExpression>
 #include <sqlite3.h>
 
@@ -35,7 +36,7 @@ qint64 cacheKiBFor(const QString& filePath) {
 void requireIdentifier(const QString& name) {
     static const QRegularExpression id(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
     if (!id.match(name).hasMatch())
-        throw SqlError(QStringLiteral("Недопустимое имя: %1").arg(name));
+        throw std::invalid_argument("not an SQL name: " + name.toStdString());
 }
 
 } // namespace
@@ -113,8 +114,6 @@ bool SqlEngine::followReplacedFile() {
     reopen();
     return true;
 }
-
-bool SqlEngine::isOpen() const { return handle_ != nullptr; }
 
 sqlite3_stmt* SqlEngine::run(const QString& sql, const QVariantList& params) {
     if (!handle_)
@@ -306,7 +305,7 @@ int SqlEngine::copyTableInto(const QString& alias, const QString& table, const Q
 void SqlEngine::vacuumInto(const QString& targetPath) {
     const QFileInfo target(targetPath);
     if (target.exists() && target.size() > 0)
-        throw SqlError(QStringLiteral("Файл уже существует: %1").arg(targetPath));
+        throw FileError(QStringLiteral("Файл уже существует: %1").arg(targetPath));
     execute(QStringLiteral("VACUUM INTO ?"), {targetPath});
 }
 

@@ -33,7 +33,6 @@ public:
     QString filePath() const { return filePath_; }
     void close();
     void reopen();
-    bool isOpen() const;
 
     SqlResult select(const QString& sql, const QVariantList& params = {});
     // The rows of a SELECT of numbers only, each row's values in column order (NULL reads as 0):

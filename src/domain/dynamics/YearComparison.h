@@ -49,7 +49,7 @@ struct DynamicsComparison {
 };
 
 // The chosen year and the `earlier` years before it, ascending. An empty or malformed region or
-// year, or a number of earlier years outside 1 … 5, throws std::invalid_argument with the message
+// year, or a number of earlier years outside 1 … 5, throws UserError with the message
 // for the user.
 QList<int> comparedYears(SqlEngine& db, const QString& regionName, const QString& year, int earlier);
 

@@ -7,11 +7,11 @@
 #include "domain/db/Schema.h"
 #include "domain/db/SqlError.h"
 #include "domain/db/TemporaryFile.h"
+#include "domain/UserError.h"
 
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
-#include <stdexcept>
 
 namespace {
 
@@ -35,7 +35,7 @@ struct SendSettings {
     QString year;
 };
 
-[[noreturn]] void refuse(const QString& text) { throw std::runtime_error(text.toStdString()); }
+[[noreturn]] void refuse(const QString& text) { throw UserError(text); }
 
 SendSettings readSettings(SqlEngine& db) {
     const SqlResult result = db.select(QStringLiteral("SELECT cobl, god FROM k1obl"));

@@ -52,9 +52,9 @@ FarmPageImport importPage(SqlEngine& db, const TableTitle& title, const SheetVal
     try {
         return typeAndSave(db, title, reportTable(map.table), typedTexts(sheet, map));
     } catch (const FarmSheetError& e) {
-        return {map.table, false, false, {QString::fromStdString(e.what())}};
+        return {map.table, false, false, {e.text()}};
     } catch (const CellConversionError& e) {
-        return {map.table, false, false, {QString::fromStdString(e.what())}};
+        return {map.table, false, false, {e.text()}};
     } catch (const SqlError& e) {
         return {map.table, false, true, {e.text()}};
     }
@@ -125,13 +125,13 @@ FarmFileImport importFarmWorkbook(SqlEngine& db, const QString& path) {
         importPages(db, loadXlsxValues(path, farmSheets()), file);
     } catch (const FarmSheetError& e) {
         file.outcome = FarmFileOutcome::Refused;
-        file.error = QString::fromStdString(e.what());
+        file.error = e.text();
     } catch (const SpreadsheetError& e) {
         file.outcome = FarmFileOutcome::Failed;
         file.error = e.text();
     } catch (const SqlError& e) {
         file.outcome = FarmFileOutcome::Failed;
-        file.error = QString::fromStdString(e.what());
+        file.error = e.text();
     } catch (const std::bad_alloc& e) {
         file.outcome = FarmFileOutcome::Failed;
         file.error = QStringLiteral("не хватило памяти (%1)").arg(QString::fromLatin1(e.what()));

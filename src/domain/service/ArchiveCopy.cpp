@@ -5,7 +5,6 @@
 #include "domain/db/DatabaseCopy.h"
 #include "domain/db/FileStamp.h"
 #include "domain/db/ProgramFolder.h"
-#include "domain/db/SqlError.h"
 
 #include <QDir>
 
@@ -27,7 +26,7 @@ QString copyIntoArchive(SqlEngine& db, const QString& programFolder, const QDate
 QString makeArchiveCopy(Database& data, const QDateTime& when) {
     try {
         return copyIntoArchive(data.db(), data.programFolder(), when);
-    } catch (const SqlError& e) {
+    } catch (const UserError& e) { // the engine's or the file's
         throw ServiceError(
             QStringLiteral("Не удалось создать копию БД, возможно БД занята, освободите и попробуйте еще раз! (%1: %2)")
                 .arg(shownPath(data.workingFile()), e.text()));

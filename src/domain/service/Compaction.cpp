@@ -4,7 +4,7 @@
 #include "domain/db/Database.h"
 #include "domain/db/DatabaseCopy.h"
 #include "domain/db/SqlEngine.h"
-#include "domain/db/SqlError.h"
+#include "domain/UserError.h"
 
 #include <QDir>
 #include <QFile>
@@ -16,7 +16,7 @@ const QString kCannotCompact = QStringLiteral("База не может быть
 // Runs under the working database's write lock, so the work file is no other run's.
 void compactInto(const QString& working, const QString& work) {
     if (QFile::exists(work) && !QFile::remove(work))
-        throw SqlError(QStringLiteral("не удалось удалить рабочий файл сжатия «%1»").arg(shownPath(work)));
+        throw FileError(QStringLiteral("не удалось удалить рабочий файл сжатия «%1»").arg(shownPath(work)));
     try {
         SqlEngine source(working, SqlEngine::Access::ReadOnly);
         source.vacuumInto(work);
@@ -31,7 +31,7 @@ void placeCompacted(const QString& work, const QString& working) {
     if (!error)
         return;
     QFile::remove(work);
-    throw SqlError(QStringLiteral("сжатую копию «%1» не удалось поставить на место БД: %2; прежняя БД осталась на месте")
+    throw FileError(QStringLiteral("сжатую копию «%1» не удалось поставить на место БД: %2; прежняя БД осталась на месте")
                        .arg(shownPath(work), QString::fromLocal8Bit(error.message())));
 }
 

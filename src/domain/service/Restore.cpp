@@ -43,6 +43,8 @@ std::unique_ptr<DatabaseCopy> preparedCopy(const QString& source, const QString&
     } catch (const SqlError& e) {
         // The engine adapter's sentence names the file and what is wrong with it already.
         throw ServiceError(QStringLiteral("%1 БД не изменена.").arg(e.text()));
+    } catch (const FileError& e) { // the copy's folder or file, named in the sentence
+        throw ServiceError(QStringLiteral("%1 БД не изменена.").arg(e.text()));
     }
 }
 

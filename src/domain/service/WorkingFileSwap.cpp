@@ -59,5 +59,7 @@ QString replaceWorkingFile(const QString& programFolder, const WorkingFileSwap& 
         return kept;
     } catch (const SqlError& e) {
         throw ServiceError(QStringLiteral("%1 (%2)").arg(swap.failure, e.text()));
+    } catch (const FileError& e) {
+        throw ServiceError(QStringLiteral("%1 (%2)").arg(swap.failure, e.text()));
     }
 }

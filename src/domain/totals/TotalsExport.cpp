@@ -11,9 +11,10 @@
 #include "domain/db/SqlEngine.h"
 #include "domain/spreadsheet/Workbook.h"
 #include "domain/tables/TitleResolver.h"
+#include "domain/db/SqlError.h"
+#include "domain/spreadsheet/SpreadsheetError.h"
 
 #include <QStringList>
-#include <exception>
 #include <iterator>
 #include <optional>
 #include <vector>
@@ -92,10 +93,9 @@ Workbook buildTotalsWorkbook(SqlEngine& db, const QString& regionName, const QSt
         for (int table = 1; table <= Schema::kReportTableCount; ++table) {
             try {
                 kTableExports[table - 1](book, db, scope, log);
-            } catch (const TotalsOverflow&) {
-                throw;
-            } catch (const std::exception&) {
+            } catch (const SqlError&) {
                 // A failed table leaves its sheet as far as it got and lacks its log line.
+            } catch (const SpreadsheetError&) {
             }
             const TotalsSheetLayout& layout = totalsSheetLayout(table);
             fitTotalsSheetToPages(book.sheet(layout.sheetName()), layout);

@@ -4,7 +4,7 @@
 #include "domain/db/Schema.h"
 #include "domain/db/SqlEngine.h"
 #include "domain/exchange/DatabaseImport.h"
-#include "domain/exchange/SqliteTableSource.h"
+#include "domain/sources/SqliteTableSource.h"
 #include "domain/totals/RegionalTotals.h"
 
 #include <QDir>
