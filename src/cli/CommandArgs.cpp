@@ -64,7 +64,15 @@ QString CommandArgs::required(const QString& option) const {
     return value(option);
 }
 
+QString CommandArgs::programFolder(const ProgramPlace& place) const {
+    return resolveProgramFolder(value(kHome.name), place);
+}
+
 std::unique_ptr<Database> CommandArgs::openProgramFolder() const {
-    const QString folder = resolveProgramFolder(value(kHome.name), QCoreApplication::applicationDirPath());
-    return ::openProgramFolder(folder, isSet(QStringLiteral("demo")));
+    const ProgramPlace place = runningProgram();
+    return ::openProgramFolder(programFolder(place), place.dataFolder, isSet(QStringLiteral("demo")));
+}
+
+ProgramPlace runningProgram() {
+    return locateProgram(QCoreApplication::applicationDirPath(), QStringLiteral(STAVOR_INSTALLED_DATA));
 }

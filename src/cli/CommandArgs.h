@@ -8,6 +8,7 @@
 
 class Database;
 struct Command;
+struct ProgramPlace;
 
 // Bad usage of a command: an unknown or repeated option, a missing value, a wrong argument count.
 // The command line answers it with the message and the usage line, exit 2.
@@ -29,11 +30,16 @@ public:
     QString required(const QString& option) const;
     const QStringList& arguments() const { return arguments_; }
 
-    // The program folder (--home, else STAVOR_HOME, else beside the executable …), opened as every
-    // start opens it: working folders made, the working database created when missing.
+    // The program folder (--home, else STAVOR_HOME, else beside the executable …).
+    QString programFolder(const ProgramPlace& place) const;
+    // The program folder, opened as every start opens it: working folders made, the working
+    // database created when missing.
     std::unique_ptr<Database> openProgramFolder() const;
 
 private:
     QHash<QString, QString> values_;
     QStringList arguments_;
 };
+
+// Where this program lies, installed or not.
+ProgramPlace runningProgram();

@@ -21,14 +21,16 @@
 #include <QApplication>
 #include <memory>
 
-int runDesktop(const QString& programFolder, bool demo) {
+int runDesktop(const QString& programFolder, const QString& dataFolder, bool demo) {
     QApplication::setApplicationName(QStringLiteral("Stavor"));
+    // The desktop shows the windows under the menu entry's name and icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral(STAVOR_APP_ID));
     installRussianQtTranslations();
     QApplication::setWindowIcon(pictureIcon(Picture::Program));
 
     Session session;
     std::unique_ptr<Database> data;
-    if (!runCommand([&] { data = openProgramFolder(programFolder, demo); }))
+    if (!runCommand([&] { data = openProgramFolder(programFolder, dataFolder, demo); }))
         return 1;
 
     MainWindow window(*data, session);
