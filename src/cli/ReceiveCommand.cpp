@@ -11,8 +11,8 @@ constexpr int kSomeRefused = 3;
 
 int run(const CommandArgs& args) {
     const auto data = args.openProgramFolder();
-    const ReceiveReport report = receiveData(data->db(), data->programFolder());
-    printLines(report.lines);
+    // Each line as it comes: a large file says how far it is.
+    const ReceiveReport report = receiveData(data->db(), data->programFolder(), printOut);
     if (report.refusedFiles.isEmpty())
         return 0;
     printError(QStringLiteral("Не приняты файлы: %1.").arg(report.refusedFiles.join(QStringLiteral(", "))));

@@ -2,6 +2,7 @@
 
 #include "StandardIcons.h"
 
+#include <QCoreApplication>
 #include <QPlainTextEdit>
 #include <QStyle>
 #include <QToolButton>
@@ -28,7 +29,19 @@ void InformationWindow::showLines(const QStringList& lines) {
     memo_->clear();
     for (const QString& line : lines)
         memo_->appendPlainText(line);
+    // A window opened by the progress is not modal yet: only a fresh show makes it so.
+    hide();
     exec();
+}
+
+void InformationWindow::showProgress(const QString& line) {
+    if (!isVisible()) {
+        memo_->clear();
+        show();
+    }
+    memo_->appendPlainText(line);
+    // The work holds the event loop: let the window paint, but take no input meanwhile.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
 QString InformationWindow::text() const { return memo_->toPlainText(); }

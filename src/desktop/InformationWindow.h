@@ -13,6 +13,9 @@ public:
 
     // Replaces what the window shows by the lines and shows it until the user closes it.
     void showLines(const QStringList& lines);
+    // A line of work still going on: shown at once beside the lines before it, the window opened
+    // (afresh when it was closed) without waiting for the user.
+    void showProgress(const QString& line);
     QString text() const;
 
 private:

@@ -32,7 +32,8 @@ void ExchangeCommands::receive() {
     ReceiveReport report;
     {
         WaitCursor wait;
-        report = receiveData(data_.db(), data_.programFolder());
+        report = receiveData(data_.db(), data_.programFolder(),
+                             [this](const QString& line) { window().showProgress(line); });
     }
     showLines(report.lines);
 }
@@ -71,8 +72,10 @@ void ExchangeCommands::importJet() {
     showLines(report.lines);
 }
 
-void ExchangeCommands::showLines(const QStringList& lines) {
+InformationWindow& ExchangeCommands::window() {
     if (!window_)
         window_ = std::make_unique<InformationWindow>(parent_);
-    window_->showLines(lines);
+    return *window_;
 }
+
+void ExchangeCommands::showLines(const QStringList& lines) { window().showLines(lines); }

@@ -24,6 +24,7 @@ public:
     InformationWindow* informationWindow() const { return window_.get(); }
 
 private:
+    InformationWindow& window();
     void showLines(const QStringList& lines);
     QString chooseJetFile() const;
 

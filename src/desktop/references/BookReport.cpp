@@ -1,5 +1,7 @@
 #include "BookReport.h"
 
+#include "desktop/ProgramFont.h"
+
 #include <QFontMetrics>
 #include <QPainter>
 #include <QPrinter>
@@ -13,8 +15,7 @@ constexpr double kTitlePoints = 12;
 constexpr double kBodyPoints = 9;
 
 QFont fontOf(double points, bool bold) {
-    QFont font(QStringLiteral("DejaVu Sans"));
-    font.setPointSizeF(points);
+    QFont font = programFont(points);
     font.setBold(bold);
     return font;
 }

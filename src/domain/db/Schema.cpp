@@ -48,27 +48,31 @@ QString reportTableDdl(const QString& name, int table) {
     return QStringLiteral("CREATE TABLE %1 (%2)").arg(name, cols.join(u", "));
 }
 
-// The tables beside the report tables: name and column definitions.
+// The tables beside the report tables: name, column definitions and the key a row is found by.
 struct PlainTable {
     const char* name;
     const char* columns;
+    const char* key;
 };
 
 const PlainTable kPlainTables[] = {
-    {"spobl", "kod INTEGER, kodb TEXT, im TEXT"},
-    {"kodra", "kodr INTEGER, kodraj INTEGER, im TEXT, send BOOLEAN DEFAULT FALSE, datesend TEXT DEFAULT ''"},
+    {"spobl", "kod INTEGER, kodb TEXT, im TEXT", "kod"},
+    {"kodra", "kodr INTEGER, kodraj INTEGER, im TEXT, send BOOLEAN DEFAULT FALSE, datesend TEXT DEFAULT ''",
+     "kodr,kodraj"},
     {"kodxoz", "kodr INTEGER, kodraj INTEGER, kodx INTEGER, im TEXT, send BOOLEAN DEFAULT FALSE, "
-               "datesend TEXT DEFAULT ''"},
-    {"kodkx", "kkx INTEGER, imy TEXT"},
-    {"sppor", "gr INTEGER, kod INTEGER, im TEXT, kodb TEXT, udl1 TEXT, gru TEXT, stj TEXT, grj TEXT"},
-    {"sklin", "gr INTEGER, kod INTEGER, im TEXT, gkp TEXT"},
-    {"kodup", "kodup INTEGER, kodu TEXT"},
-    {"kodst", "kodr INTEGER, im TEXT"},
-    {"kodkb", "kodr INTEGER, im TEXT"},
-    {"k1obl", "cobl INTEGER, god TEXT"},
+               "datesend TEXT DEFAULT ''",
+     "kodr,kodraj,kodx"},
+    {"kodkx", "kkx INTEGER, imy TEXT", "kkx"},
+    {"sppor", "gr INTEGER, kod INTEGER, im TEXT, kodb TEXT, udl1 TEXT, gru TEXT, stj TEXT, grj TEXT", "kod"},
+    {"sklin", "gr INTEGER, kod INTEGER, im TEXT, gkp TEXT", "kod"},
+    {"kodup", "kodup INTEGER, kodu TEXT", "kodup"},
+    {"kodst", "kodr INTEGER, im TEXT", "kodr"},
+    {"kodkb", "kodr INTEGER, im TEXT", "kodr"},
+    {"k1obl", "cobl INTEGER, god TEXT", nullptr},
     {"sprsost", "number INTEGER, oblm INTEGER, rnm INTEGER, khm INTEGER, kkhm INTEGER, porm INTEGER, "
                 "godm INTEGER, tab1 TEXT, tab2 TEXT, tab3 TEXT, tab4 TEXT, tab5 TEXT, tab6 TEXT, tab7 TEXT, "
-                "tab8 TEXT, tab9 TEXT"},
+                "tab8 TEXT, tab9 TEXT",
+     nullptr},
 };
 
 } // namespace
@@ -140,6 +144,13 @@ void ensureIndexes(SqlEngine& db) {
         db.execute(QStringLiteral("CREATE INDEX IF NOT EXISTS %1_region_year ON %1 (oblm,godm,kkhm,porm)")
                        .arg(dataTable(t)));
     }
+    // Receiving and the imports look every incoming row up by its key: without an index each
+    // look-up reads the whole book, and a large file takes minutes. Not unique, since older
+    // databases may hold a key twice.
+    for (const PlainTable& t : kPlainTables)
+        if (t.key)
+            db.execute(QStringLiteral("CREATE INDEX IF NOT EXISTS %1_key ON %1 (%2)")
+                           .arg(QLatin1String(t.name), QLatin1String(t.key)));
 }
 
 QStringList missingParts(SqlEngine& db) {

@@ -35,20 +35,23 @@ QVariantList KeyedMerge::keyOf(const SourceRow& row) const {
 bool KeyedMerge::keyExists(const SourceRow& row) { return !db_.select(lookUp_, keyOf(row)).isEmpty(); }
 
 KeyedMerge::Outcome KeyedMerge::merge(const SourceRow& row, bool updateExisting) {
-    if (!keyExists(row)) {
-        db_.execute(insert_, row.values);
-        return Outcome::Inserted;
-    }
-    if (!updateExisting)
+    // An update finds a known key and changes its rows in one statement.
+    if (updateExisting && db_.execute(update_, row.values + keyOf(row)) > 0)
+        return Outcome::Updated;
+    if (!updateExisting && keyExists(row))
         return Outcome::Kept;
-    db_.execute(update_, row.values + keyOf(row));
-    return Outcome::Updated;
+    db_.execute(insert_, row.values);
+    return Outcome::Inserted;
 }
 
-int mergeByKey(SqlEngine& db, const SourceTableSpec& table, const std::vector<SourceRow>& rows) {
+int mergeByKey(SqlEngine& db, const SourceTableSpec& table, const std::vector<SourceRow>& rows, std::size_t step,
+               const std::function<void(std::size_t done)>& done) {
     KeyedMerge merge(db, table);
     int inserted = 0;
-    for (const SourceRow& row : rows)
-        inserted += merge.merge(row, true) == KeyedMerge::Outcome::Inserted ? 1 : 0;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        inserted += merge.merge(rows[i], true) == KeyedMerge::Outcome::Inserted ? 1 : 0;
+        if ((i + 1) % step == 0)
+            done(i + 1);
+    }
     return inserted;
 }

@@ -2,6 +2,8 @@
 
 #include "SourceTables.h"
 
+#include <functional>
+
 class SqlEngine;
 
 // Puts source rows into the working database's table of the same name by its key: a row whose
@@ -26,4 +28,6 @@ private:
 };
 
 // Receiving's merge: every row in, known keys updated. Returns the number of rows inserted.
-int mergeByKey(SqlEngine& db, const SourceTableSpec& table, const std::vector<SourceRow>& rows);
+// `done` is told the number of rows merged after every `step` of them.
+int mergeByKey(SqlEngine& db, const SourceTableSpec& table, const std::vector<SourceRow>& rows, std::size_t step,
+               const std::function<void(std::size_t done)>& done);

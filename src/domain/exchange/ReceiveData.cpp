@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <new>
 
 namespace {
 
@@ -23,7 +24,8 @@ std::vector<std::vector<SourceRow>> readBooks(TableSource& source, const QString
     return books;
 }
 
-QStringList mergeFile(SqlEngine& db, const QString& path) {
+// The lines of each book, told once the file is committed; the progress lines as they come.
+void mergeFile(SqlEngine& db, const QString& path, const ReceiveProgress& say) {
     const std::unique_ptr<TableSource> source = openTableSource(path);
     requireLayout(*source, SourceLayouts::referenceBooks());
     const auto books = readBooks(*source, QFileInfo(path).fileName());
@@ -31,31 +33,42 @@ QStringList mergeFile(SqlEngine& db, const QString& path) {
     db.transaction([&] {
         for (int i = 0; i < SourceLayouts::referenceBooks().size(); ++i) {
             const SourceTableSpec& shape = SourceLayouts::referenceBooks().at(i);
-            const int inserted = mergeByKey(db, shape, books.at(size_t(i)));
+            const std::vector<SourceRow>& rows = books.at(size_t(i));
+            const int inserted = mergeByKey(db, shape, rows, kReceiveProgressStep, [&](std::size_t done) {
+                say(QStringLiteral("Таблица %1: обработано %2 из %3 записей.").arg(shape.name).arg(done).arg(rows.size()));
+            });
             lines << (inserted < 1 ? QStringLiteral("В таблицу %1 не добавлено новых записей.").arg(shape.name)
                                    : QStringLiteral("В таблицу %1 добавлено %2 записей.").arg(shape.name).arg(inserted));
         }
     });
-    return lines;
+    for (const QString& line : lines)
+        say(line);
 }
 
 } // namespace
 
-ReceiveReport receiveData(SqlEngine& db, const QString& programFolder) {
+ReceiveReport receiveData(SqlEngine& db, const QString& programFolder, const ReceiveProgress& progress) {
     QDir().mkpath(ProgramPaths::inArchive(programFolder));
     const QDir in(ProgramPaths::in(programFolder));
     ReceiveReport report;
+    const ReceiveProgress say = [&](const QString& line) {
+        report.lines << line;
+        if (progress)
+            progress(line);
+    };
     for (const QString& name : in.entryList({QStringLiteral("*.mdb")}, QDir::Files, QDir::Name)) {
-        report.lines << QStringLiteral("Обрабатываем файл %1.").arg(name);
+        say(QStringLiteral("Обрабатываем файл %1.").arg(name));
         try {
-            report.lines << mergeFile(db, in.filePath(name));
+            mergeFile(db, in.filePath(name), say);
             continue;
         } catch (const SourceError& e) {
-            report.lines << e.text() + QStringLiteral(" Файл не принят, ничего не изменено.");
+            say(e.text() + QStringLiteral(" Файл не принят, ничего не изменено."));
         } catch (const SqlError& e) {
-            report.lines << QStringLiteral("Файл %1 не принят: не удалось записать в рабочую базу %2 (%3). "
-                                           "Ничего не изменено.")
-                                .arg(name, QDir::toNativeSeparators(db.filePath()), e.text());
+            say(QStringLiteral("Файл %1 не принят: не удалось записать в рабочую базу %2 (%3). Ничего не изменено.")
+                    .arg(name, QDir::toNativeSeparators(db.filePath()), e.text()));
+        } catch (const std::bad_alloc& e) {
+            say(QStringLiteral("Файл %1 не принят: не хватило памяти (%2). Ничего не изменено.")
+                    .arg(name, QString::fromLatin1(e.what())));
         }
         report.refusedFiles << name;
     }

@@ -39,5 +39,10 @@ struct FarmSheetMap {
 
 const FarmSheetMap& farmSheetMap(int table);
 
+// The last row and column where a farm sheet may hold a value: the forms end by row 50 and
+// column M, and the rest leaves room for a note beside them. A value beyond stands far outside
+// any form, and the file is refused rather than read.
+inline constexpr CellAddress kFarmSheetLastCell{200, 52};
+
 // Row 3 of every sheet: the names of the title, so that a person sees whose table it is.
 inline constexpr int kFarmNamesRow = 3;

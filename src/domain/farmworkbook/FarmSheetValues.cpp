@@ -2,7 +2,7 @@
 
 #include "FarmWorkbookTemplate.h"
 #include "domain/db/SqlEngine.h"
-#include "domain/spreadsheet/Worksheet.h"
+#include "domain/spreadsheet/SheetValues.h"
 #include "domain/tables/ReportTables.h"
 #include "domain/tables/TableDefinition.h"
 
@@ -39,7 +39,7 @@ bool fieldTakes(CellMask mask, const QString& text) {
     return maskAccepts(mask, text) && !text.contains(u' ') && text.contains(digit);
 }
 
-QString codeText(const Worksheet& sheet, const FarmCell& cell) { return textOf(sheet.value(cell.cell)); }
+QString codeText(const SheetValues& sheet, const FarmCell& cell) { return textOf(sheet.value(cell.cell)); }
 
 struct TitleCheck {
     QString label;    // "код района"
@@ -70,14 +70,7 @@ const QList<TitleCheck>& titleChecks() {
 
 } // namespace
 
-QString cellName(CellAddress cell) {
-    QString letters;
-    for (int c = cell.column; c > 0; c = (c - 1) / 26)
-        letters.prepend(QChar(u'A' + (c - 1) % 26));
-    return letters + QString::number(cell.row);
-}
-
-TableTitle readFarmTitle(SqlEngine& db, const Worksheet& sheet, const FarmSheetMap& map) {
+TableTitle readFarmTitle(SqlEngine& db, const SheetValues& sheet, const FarmSheetMap& map) {
     const QList<FarmCell> cells = map.titleCells();
     QStringList codes;
     static const QRegularExpression code(QStringLiteral("^[0-9]{1,9}$"));
@@ -105,7 +98,7 @@ TableTitle readFarmTitle(SqlEngine& db, const Worksheet& sheet, const FarmSheetM
     return {codes.at(0), codes.at(1), codes.at(2), codes.at(3), codes.at(4), codes.at(5)};
 }
 
-bool titleDiffers(const Worksheet& sheet, const FarmSheetMap& map, const TableTitle& title) {
+bool titleDiffers(const SheetValues& sheet, const FarmSheetMap& map, const TableTitle& title) {
     const QStringList codes{title.oblm, title.rnm, title.khm, title.kkhm, title.porm, title.godm};
     const QList<FarmCell> cells = map.titleCells();
     for (int i = 0; i < cells.size(); ++i) {
@@ -116,14 +109,14 @@ bool titleDiffers(const Worksheet& sheet, const FarmSheetMap& map, const TableTi
     return false;
 }
 
-bool hasValues(const Worksheet& sheet, const FarmSheetMap& map) {
+bool hasValues(const SheetValues& sheet, const FarmSheetMap& map) {
     for (const FarmCell& cell : map.dataCells())
         if (!textOf(sheet.value(cell.cell)).isEmpty())
             return true;
     return false;
 }
 
-QHash<QString, QString> typedTexts(const Worksheet& sheet, const FarmSheetMap& map) {
+QHash<QString, QString> typedTexts(const SheetValues& sheet, const FarmSheetMap& map) {
     const TableDefinition& table = reportTable(map.table);
     const QStringList captions = farmColumnCaptions(map.table);
     QHash<QString, QString> texts;

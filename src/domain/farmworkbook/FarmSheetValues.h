@@ -10,7 +10,7 @@
 #include <stdexcept>
 
 class SqlEngine;
-class Worksheet;
+class SheetValues;
 
 // A value of a sheet that its field would not take, or a title that names nothing; the text
 // names the sheet and the cell.
@@ -19,17 +19,14 @@ public:
     explicit FarmSheetError(const QString& text) : std::runtime_error(text.toStdString()) {}
 };
 
-// "C13"
-QString cellName(CellAddress cell);
-
 // The six title codes of a sheet, each checked against the reference books; FarmSheetError
 // when a code is empty, malformed or unknown.
-TableTitle readFarmTitle(SqlEngine& db, const Worksheet& sheet, const FarmSheetMap& map);
+TableTitle readFarmTitle(SqlEngine& db, const SheetValues& sheet, const FarmSheetMap& map);
 // Whether the sheet's title cells that hold a value differ from the title.
-bool titleDiffers(const Worksheet& sheet, const FarmSheetMap& map, const TableTitle& title);
+bool titleDiffers(const SheetValues& sheet, const FarmSheetMap& map, const TableTitle& title);
 
 // Whether any value cell of the table holds a value.
-bool hasValues(const Worksheet& sheet, const FarmSheetMap& map);
+bool hasValues(const SheetValues& sheet, const FarmSheetMap& map);
 // The text a person would type into each field of the table (a blank cell: an empty field).
 // A value the field's mask would not take throws FarmSheetError with sheet, cell and column.
-QHash<QString, QString> typedTexts(const Worksheet& sheet, const FarmSheetMap& map);
+QHash<QString, QString> typedTexts(const SheetValues& sheet, const FarmSheetMap& map);

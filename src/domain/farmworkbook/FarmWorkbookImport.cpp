@@ -5,7 +5,6 @@
 #include "domain/db/Schema.h"
 #include "domain/db/SqlError.h"
 #include "domain/spreadsheet/SpreadsheetError.h"
-#include "domain/spreadsheet/Workbook.h"
 #include "domain/spreadsheet/XlsxReader.h"
 #include "domain/tables/CellValues.h"
 #include "domain/tables/ReportTables.h"
@@ -15,6 +14,7 @@
 
 #include <QDir>
 #include <algorithm>
+#include <new>
 
 namespace {
 
@@ -54,7 +54,7 @@ FarmPageImport typeAndSave(SqlEngine& db, const TableTitle& title, const TableDe
     return page;
 }
 
-FarmPageImport importPage(SqlEngine& db, const TableTitle& title, const Worksheet& sheet, const FarmSheetMap& map) {
+FarmPageImport importPage(SqlEngine& db, const TableTitle& title, const SheetValues& sheet, const FarmSheetMap& map) {
     if (titleDiffers(sheet, map, title))
         return {map.table, false,
                 {QStringLiteral("заголовок листа «%1» не совпадает с заголовком листа «table1»").arg(map.sheetName())}};
@@ -67,24 +67,32 @@ FarmPageImport importPage(SqlEngine& db, const TableTitle& title, const Workshee
     }
 }
 
-const Worksheet* titleSheet(const Workbook& book) {
+const SheetValues* titleSheet(const WorkbookValues& book) {
     for (int t = 1; t <= Schema::kReportTableCount; ++t)
-        if (const Worksheet* sheet = book.findSheet(farmSheetMap(t).sheetName()))
+        if (const SheetValues* sheet = book.findSheet(farmSheetMap(t).sheetName()))
             return sheet;
     return nullptr;
 }
 
-void importPages(SqlEngine& db, const Workbook& book, FarmFileImport& file) {
-    const Worksheet* first = titleSheet(book);
+void importPages(SqlEngine& db, const WorkbookValues& book, FarmFileImport& file) {
+    const SheetValues* first = titleSheet(book);
     if (!first)
         throw FarmSheetError(QStringLiteral("в книге нет листов «table1» … «table9»"));
     file.title = readFarmTitle(db, *first, farmSheetMap(first->name().mid(5).toInt()));
     for (int t = 1; t <= Schema::kReportTableCount; ++t) {
         const FarmSheetMap& map = farmSheetMap(t);
-        const Worksheet* sheet = book.findSheet(map.sheetName());
+        const SheetValues* sheet = book.findSheet(map.sheetName());
         if (sheet && hasValues(*sheet, map))
             file.pages << importPage(db, file.title, *sheet, map);
     }
+}
+
+// The nine sheets and no value beyond the room around their forms.
+XlsxReadScope farmSheets() {
+    XlsxReadScope scope{{}, kFarmSheetLastCell};
+    for (int t = 1; t <= Schema::kReportTableCount; ++t)
+        scope.sheets << farmSheetMap(t).sheetName();
+    return scope;
 }
 
 QString fileName(const QString& path) { return QDir::toNativeSeparators(path); }
@@ -116,7 +124,7 @@ FarmFileImport importFarmWorkbook(SqlEngine& db, const QString& path) {
     FarmFileImport file;
     file.path = path;
     try {
-        importPages(db, loadXlsxValues(path), file);
+        importPages(db, loadXlsxValues(path, farmSheets()), file);
     } catch (const FarmSheetError& e) {
         file.outcome = FarmFileOutcome::Refused;
         file.error = QString::fromStdString(e.what());
@@ -126,6 +134,9 @@ FarmFileImport importFarmWorkbook(SqlEngine& db, const QString& path) {
     } catch (const SqlError& e) {
         file.outcome = FarmFileOutcome::Failed;
         file.error = QString::fromStdString(e.what());
+    } catch (const std::bad_alloc& e) {
+        file.outcome = FarmFileOutcome::Failed;
+        file.error = QStringLiteral("не хватило памяти (%1)").arg(QString::fromLatin1(e.what()));
     }
     return file;
 }

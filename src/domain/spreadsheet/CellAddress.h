@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <algorithm>
 
 // Rows and columns are counted from 1, column 1 being A, as the spreadsheet shows them.
@@ -20,6 +21,9 @@ inline void checkCellAddress(CellAddress cell) {
     if (cell.row < 1 || cell.row > kMaxSheetRows || cell.column < 1 || cell.column > kMaxSheetColumns)
         throwOutsideSheet(cell);
 }
+
+// "C13", as the spreadsheet names the cell.
+QString cellName(CellAddress cell);
 
 // A rectangle of cells given by any two opposite corners.
 class CellRange {

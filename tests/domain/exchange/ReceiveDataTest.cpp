@@ -4,6 +4,7 @@
 #include "domain/db/SqlEngine.h"
 #include "domain/exchange/ReceiveData.h"
 #include "domain/exchange/SendData.h"
+#include "domain/exchange/SourceLayouts.h"
 
 #include <QDir>
 #include <QFile>
@@ -149,6 +150,39 @@ TEST_F(ReceiveDataTest, AJetFileIsTakenLikeASqliteOneAndRefusedByItsMissingBooks
         << report.lines.at(1).toStdString();
     EXPECT_EQ(report.lines.at(2), "Обрабатываем файл b.mdb.");
     EXPECT_NE(books(), before);
+}
+
+TEST_F(ReceiveDataTest, ALargeBookSaysHowFarItIsAsItGoes) {
+    put("big.mdb", incomingBooks());
+    SqlEngine(incoming("big.mdb"))
+        .execute("INSERT INTO kodup WITH RECURSIVE n(i) AS (SELECT 1000 UNION ALL SELECT i+1 FROM n WHERE i<25998) "
+                 "SELECT i, 'Порода '||i FROM n");
+    const QString before = text("SELECT count(*) FROM kodup");
+    QStringList told;
+    const ReceiveReport report = receiveData(home.db(), home.path(), [&](const QString& line) { told << line; });
+
+    QStringList expected = QStringList{"Обрабатываем файл big.mdb.", "Таблица kodup: обработано 10000 из 25000 записей.",
+                                       "Таблица kodup: обработано 20000 из 25000 записей."} +
+                           addedOnePerBook();
+    expected.replace(6, "В таблицу kodup добавлено 25000 записей.");
+    EXPECT_EQ(report.lines, expected);
+    EXPECT_EQ(told, report.lines);
+    EXPECT_EQ(text("SELECT count(*) - ? FROM kodup", {before}), "25000");
+}
+
+TEST_F(ReceiveDataTest, EveryBookIsLookedUpByAnIndexOnItsKeyAlsoInAnOlderDatabase) {
+    for (const SourceTableSpec& book : SourceLayouts::referenceBooks())
+        home.db().execute(QString("DROP INDEX %1_key").arg(book.name));
+    Database reopened(home.path());
+    for (const SourceTableSpec& book : SourceLayouts::referenceBooks()) {
+        QStringList where;
+        for (const QString& key : book.keys)
+            where << key + "=?";
+        const SqlResult plan = reopened.db().select(
+            "EXPLAIN QUERY PLAN SELECT 1 FROM " + book.name + " WHERE " + where.join(" AND "), {7});
+        ASSERT_FALSE(plan.isEmpty());
+        EXPECT_TRUE(plan.first().text(3).contains(" INDEX " + book.name + "_key ")) << plan.first().text(3).toStdString();
+    }
 }
 
 } // namespace

@@ -160,6 +160,20 @@ TEST_F(FarmWorkbookImportTest, AnUnknownTitleRefusesTheWholeFile) {
     }
 }
 
+TEST_F(FarmWorkbookImportTest, ANoteBesideTheFormIsTakenAValueFarOutsideRefusesTheFile) {
+    const QString beside = filledForm(withTable1Cell("AZ200", "Заметка"));
+    EXPECT_EQ(stateOf(importFarmWorkbook(home.db(), beside)), kAllStored);
+
+    clearTables();
+    const QString far = filledForm(withTable1Cell("BA201", 1));
+    const FarmFileImport file = importFarmWorkbook(home.db(), far);
+    EXPECT_EQ(file.outcome, FarmFileOutcome::Failed);
+    EXPECT_EQ(file.error, "Не удалось прочитать книгу «" + QDir::toNativeSeparators(far) +
+                              "» (лист «table1», ячейка BA201: значение далеко за пределами формы (её последняя "
+                              "ячейка AZ200)).");
+    EXPECT_TRUE(storedRows().isEmpty());
+}
+
 TEST_F(FarmWorkbookImportTest, AFileThatIsNoWorkbookIsAnError) {
     const QString path = writeFileBytes(home.file("farm.xlsx"), "not a zip");
     const FarmFileImport read = importFarmWorkbook(home.db(), path);
