@@ -1,6 +1,6 @@
 #pragma once
 
-#include "domain/tables/TableDefinition.h"
+#include "PageLayout.h"
 
 #include <QWidget>
 

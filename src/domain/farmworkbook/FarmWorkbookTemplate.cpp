@@ -70,7 +70,7 @@ void writeTitle(Worksheet& sheet, const FarmSheetMap& map) {
     }
     const CellAddress year = map.titleCells().last().cell;
     // Right-aligned, the heading runs leftwards over the empty cells before the year.
-    caption(sheet, CellAddress{year.row, year.column - 1}, table.heading.text.simplified(),
+    caption(sheet, CellAddress{year.row, year.column - 1}, table.heading.simplified(),
             plain(true, HorizontalAlignment::Right));
     sheet.setFormat(year, ruled(true));
     caption(sheet, CellAddress{year.row, year.column + 1}, QStringLiteral("ГОДУ"), plain(true));

@@ -69,7 +69,7 @@ void writeTitle(Worksheet& sheet, const TotalsSheetLayout& layout) {
     const CellAddress year = layout.yearCell;
     // Right-aligned, the title runs leftwards over the empty cells before the year.
     // The entry page spaces its words for a screen font; the sheet's narrow columns need them closed up.
-    const QString heading = table.heading.text.simplified();
+    const QString heading = table.heading.simplified();
     putText(sheet, {year.row, year.column - 1},
             textFormat(headingFontSize(sheet, year.column, heading), true, HorizontalAlignment::Right), heading);
     putText(sheet, year, textFormat(kTitleFontSize, true, HorizontalAlignment::Center));
