@@ -38,6 +38,7 @@ files=$(dpkg-deb -c "$deb" | grep -v '^d' | awk '{print $6}' | LC_ALL=C sort)
 # The version from the project, dependencies found from the libraries, no maintainer scripts.
 [ "$(dpkg-deb -f "$deb" Version)" = "$version" ] || fail "version"
 dpkg-deb -f "$deb" Depends | grep -q 'libqt6widgets6' || fail "dependencies not computed: $(dpkg-deb -f "$deb" Depends)"
+[ "$(dpkg-deb -f "$deb" Recommends)" = "qt6-translations-l10n, fonts-liberation2" ] || fail "recommends"
 dpkg-deb -e "$deb" "$work/control"
 [ -z "$(ls "$work/control" | grep -E '^(pre|post)(inst|rm)$')" ] || fail "maintainer scripts: $(ls "$work/control")"
 lintian --fail-on error --suppress-tags-from-file /dev/null "$deb" || fail "lintian found errors"
