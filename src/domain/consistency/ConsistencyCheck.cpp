@@ -83,6 +83,14 @@ QList<StoredTitle> storedTitlesOfAllTables(SqlEngine& db, const TitleCondition& 
     return titles;
 }
 
+// The messages mostly name the compared table before the one it is compared with; the finding
+// gives the tables and values in the message's order.
+bool messageNamesRightFirst(const CrossTableComparison& c) {
+    const auto [left, right] = c.tables();
+    const auto place = [&c](int table) { return c.message.indexOf(QStringLiteral("Таблицы %1").arg(table)); };
+    return place(right) < place(left);
+}
+
 void compareTitle(const StoredTitle& stored, const ValuePlaces& places, QList<ConsistencyFinding>& findings) {
     const ColumnReader read = [&](const TableColumn& c) {
         return stored.values[size_t(places.value({c.table, c.column}))];
@@ -92,8 +100,13 @@ void compareTitle(const StoredTitle& stored, const ValuePlaces& places, QList<Co
         if (!values.differ())
             continue;
         const auto [left, right] = c.tables();
-        findings << ConsistencyFinding{stored.named, left,         right, c.message, values.left, values.right,
-                                       stored.tables.contains(left) ? left : right};
+        ConsistencyFinding finding{stored.named, left,         right, c.message, values.left, values.right,
+                                   stored.tables.contains(left) ? left : right};
+        if (messageNamesRightFirst(c)) {
+            std::swap(finding.leftTable, finding.rightTable);
+            std::swap(finding.leftValue, finding.rightValue);
+        }
+        findings << finding;
     }
 }
 
@@ -113,10 +126,16 @@ const QStringList& findingCaptions() {
     static const QStringList captions{
         QStringLiteral("Регион"),     QStringLiteral("Район"),      QStringLiteral("Хозяйство"),
         QStringLiteral("Категория хозяйства"), QStringLiteral("Порода"), QStringLiteral("Год"),
-        QStringLiteral("Таблицы"),    QStringLiteral("Сообщение"),  QStringLiteral("Значение 1"),
-        QStringLiteral("Значение 2")};
+        QStringLiteral("Таблицы"),    QStringLiteral("Сообщение"),  QStringLiteral("В первой таблице"),
+        QStringLiteral("Во второй таблице")};
     return captions;
 }
+
+QString findingValueText(int table, qint64 value) {
+    return QStringLiteral("Таблица %1: %2").arg(table).arg(value);
+}
+
+QString findingValueFormat(int table) { return QStringLiteral("\"Таблица %1: \"0").arg(table); }
 
 QStringList findingTexts(const ConsistencyFinding& f) {
     const NamedTitle& t = f.title;
@@ -128,8 +147,8 @@ QStringList findingTexts(const ConsistencyFinding& f) {
             t.title.godm,
             QStringLiteral("Таблица %1 – Таблица %2").arg(f.leftTable).arg(f.rightTable),
             f.message,
-            QString::number(f.leftValue),
-            QString::number(f.rightValue)};
+            findingValueText(f.leftTable, f.leftValue),
+            findingValueText(f.rightTable, f.rightValue)};
 }
 
 QString findingsCountText(const ConsistencyReport& report) {
