@@ -11,6 +11,7 @@ Command compactCommand();
 Command cleanCommand();
 Command sendCommand();
 Command receiveCommand();
+Command collectCommand();
 Command importJetCommand();
 Command correctionListCommand();
 Command deleteTableCommand();

@@ -18,6 +18,7 @@ ProgramWindows::ProgramWindows(Database& data, Session& session)
     window_.setCommand(QStringLiteral("actSend"), [this] { exchange_.send(); });
     window_.setCommand(QStringLiteral("actReceive"), [this] { exchange_.receive(); });
     window_.setCommand(QStringLiteral("actImportJet"), [this] { exchange_.importJet(); });
+    window_.setCommand(QStringLiteral("actCollect"), [this] { exchange_.collect(); });
     // One window for the run: each menu item reloads it with its book.
     setReferenceBookCommands(window_, keptWindow<ReferenceBookWindow>(
                                           [&data, this] { return new ReferenceBookWindow(data, &window_); }));

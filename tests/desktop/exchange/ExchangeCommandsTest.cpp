@@ -6,6 +6,8 @@
 #include "desktop/MainWindow.h"
 #include "desktop/Session.h"
 #include "desktop/exchange/ExchangeCommands.h"
+#include "domain/db/Schema.h"
+#include "domain/exchange/SendData.h"
 
 #include <QAction>
 #include <QApplication>
@@ -27,6 +29,7 @@ protected:
         window->setCommand("actSend", [this] { exchange->send(); });
         window->setCommand("actReceive", [this] { exchange->receive(); });
         window->setCommand("actImportJet", [this] { exchange->importJet(); });
+        window->setCommand("actCollect", [this] { exchange->collect(); });
     }
     // Triggers the command and returns the text of every information window it showed, each
     // closed by its button.
@@ -119,6 +122,31 @@ TEST_F(ExchangeCommandsTest, ImportAsksToTakeTheGoodRowsAfterShowingTheRefusedOn
     // A cancelled dialog does nothing.
     exchange->setFileChooser([] { return QString(); });
     EXPECT_TRUE(triggerAll("actImportJet").isEmpty());
+}
+
+// A region's file whose Table 3 fails: refused, then taken after the question.
+TEST_F(ExchangeCommandsTest, CollectingAsksToTakeFilesWithFailingRows) {
+    EXPECT_EQ(window->findChild<QAction*>("actCollect")->text(), "Сбор данных регионов…");
+    TempProgramFolder region;
+    region.addDemoFarms();
+    for (int t = 1; t <= Schema::kReportTableCount; ++t)
+        storeFarmRow(region.db(), t, FarmTitle{.khm = 4}, {{t == 3 ? "tm302" : "tm101", 5}});
+    const QString file = sendData(region.data(), QDateTime(QDate(2026, 12, 8), QTime(9, 30))).file;
+    exchange->setFilesChooser([&] { return QStringList{file}; });
+    dialogs->answers = {true};
+
+    const QStringList shown = triggerAll("actCollect");
+    ASSERT_EQ(shown.size(), 1);
+    const QStringList lines = shown.first().split('\n');
+    ASSERT_EQ(lines.size(), 2) << shown.first().toStdString();
+    EXPECT_TRUE(lines.at(0).contains("принят: Оренбургская область (код 56), 2026 год, титулов 1")) << lines.at(0).toStdString();
+    EXPECT_TRUE(lines.at(1).startsWith("  район 1, хозяйство 4, категория 22, порода 2, Таблица 3: "));
+    ASSERT_EQ(dialogs->confirmations.size(), 1);
+    EXPECT_TRUE(dialogs->confirmations.first().startsWith("Принять файлы со строками, не прошедшими проверки?"));
+    EXPECT_EQ(home.db().select("SELECT * FROM tmjs3 WHERE khm=4").size(), 1);
+
+    exchange->setFilesChooser([] { return QStringList(); });
+    EXPECT_TRUE(triggerAll("actCollect").isEmpty());
 }
 
 } // namespace
