@@ -12,6 +12,7 @@ Command cleanCommand();
 Command sendCommand();
 Command receiveCommand();
 Command collectCommand();
+Command collectedCommand();
 Command importJetCommand();
 Command correctionListCommand();
 Command deleteTableCommand();

@@ -4,6 +4,7 @@
 #include "consistency/ConsistencyWindow.h"
 #include "correction/CorrectionCommands.h"
 #include "entry/EntryOpener.h"
+#include "exchange/CollectedRegionsWindow.h"
 #include "references/ReferenceBookCommands.h"
 #include "references/ReferenceBookWindow.h"
 
@@ -19,6 +20,10 @@ ProgramWindows::ProgramWindows(Database& data, Session& session)
     window_.setCommand(QStringLiteral("actReceive"), [this] { exchange_.receive(); });
     window_.setCommand(QStringLiteral("actImportJet"), [this] { exchange_.importJet(); });
     window_.setCommand(QStringLiteral("actCollect"), [this] { exchange_.collect(); });
+    window_.setCommand(QStringLiteral("actCollected"),
+                       [collected = keptWindow<CollectedRegionsWindow>([&data, this] {
+                            return new CollectedRegionsWindow(data, &window_);
+                        })] { collected().show(); });
     // One window for the run: each menu item reloads it with its book.
     setReferenceBookCommands(window_, keptWindow<ReferenceBookWindow>(
                                           [&data, this] { return new ReferenceBookWindow(data, &window_); }));

@@ -179,7 +179,7 @@ TEST_F(EveryWindowTextTest, NoWindowCutsAText) {
     EXPECT_TRUE(walker.findings.isEmpty()) << walker.findings.join(QLatin1Char('\n')).toStdString();
     for (const char* name : {"TFormTable", "TFormCorrect", "TFormForCorrectTable", "TFormEditTitleTable",
                              "TFormSprav", "TFormLogTest", "TFormSprSost", "TFormCleanDB", "TFormConsistency",
-                             "TFormOption", "TAboutBox", "TFormInformation"})
+                             "TFormOption", "TAboutBox", "TFormInformation", "TFormCollected"})
         EXPECT_FALSE(walker.visited.filter(QRegularExpression(QStringLiteral("^%1 ").arg(QLatin1String(name)))).isEmpty())
             << name;
 }

@@ -5,14 +5,18 @@
 #include "desktop/InformationWindow.h"
 #include "desktop/MainWindow.h"
 #include "desktop/Session.h"
+#include "desktop/exchange/CollectedRegionsWindow.h"
 #include "desktop/exchange/ExchangeCommands.h"
 #include "domain/db/Schema.h"
 #include "domain/exchange/SendData.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QApplication>
 #include <QDir>
 #include <QPlainTextEdit>
+#include <QStandardItemModel>
+#include <QTableView>
 #include <QTimer>
 #include <QToolButton>
 #include <gtest/gtest.h>
@@ -144,6 +148,19 @@ TEST_F(ExchangeCommandsTest, CollectingAsksToTakeFilesWithFailingRows) {
     ASSERT_EQ(dialogs->confirmations.size(), 1);
     EXPECT_TRUE(dialogs->confirmations.first().startsWith("Принять файлы со строками, не прошедшими проверки?"));
     EXPECT_EQ(home.db().select("SELECT * FROM tmjs3 WHERE khm=4").size(), 1);
+
+    // "Сданные регионы" of that year: the region with its receipt, the others not sent.
+    CollectedRegionsWindow collected(home.data(), window.get());
+    collected.show();
+    auto* year = collected.findChild<QComboBox*>("cbYear");
+    year->setCurrentText("2026");
+    collected.showYear();
+    const auto* model = qobject_cast<QStandardItemModel*>(collected.findChild<QTableView*>("gridCollected")->model());
+    const QList<QStandardItem*> found = model->findItems("Оренбургская область");
+    ASSERT_EQ(found.size(), 1);
+    EXPECT_EQ(model->item(found.first()->row(), 2)->text(), "56stavor0812260930.mdb");
+    EXPECT_EQ(model->item(found.first()->row(), 4)->text(), "1");
+    EXPECT_EQ(model->item(found.first()->row() == 0 ? 1 : 0, 1)->text(), "не сдано");
 
     exchange->setFilesChooser([] { return QStringList(); });
     EXPECT_TRUE(triggerAll("actCollect").isEmpty());

@@ -3,6 +3,10 @@
 #include "TempProgramFolder.h"
 #include "domain/collect/CollectData.h"
 #include "domain/collect/CollectReceipt.h"
+#include "domain/collect/CollectedRegions.h"
+#include "domain/spreadsheet/PrintLayout.h"
+#include "domain/spreadsheet/Workbook.h"
+#include "domain/tables/TitleResolver.h"
 #include "domain/db/Schema.h"
 #include "domain/db/SqlEngine.h"
 #include "domain/exchange/SendData.h"
@@ -192,6 +196,31 @@ TEST_F(CollectDataTest, AnOlderFileAfterANewerOneIsRefusedUnlessForced) {
 
     EXPECT_EQ(collect(olderNamed, {.force = true}).outcome, CollectOutcome::Taken);
     EXPECT_EQ(rowsOf(56), 2);
+}
+
+TEST_F(CollectDataTest, EveryRegionIsListedWithItsReceiptOrAsNotSentOnOnePageWidth) {
+    RegionInstallation orenburg(56, 2);
+    collect(spoiled(orenburg.send(kMorning), {"UPDATE tmjs3 SET tm302=5 WHERE khm=2"}), {.acceptFailing = true});
+
+    const QList<CollectedRegion> regions = collectedRegions(centre.db(), " 2026");
+    EXPECT_EQ(regions.size(), centre.data().regionNames().size());
+    QStringList names;
+    for (const CollectedRegion& r : regions)
+        names << r.name;
+    EXPECT_EQ(names, centre.data().regionNames());
+    for (const CollectedRegion& r : regions) {
+        if (r.code == 56)
+            EXPECT_EQ(collectedFields(r), QStringList({"Оренбургская область", "2026-12-08 09:30",
+                                                       "56stavor0812260930.mdb", "2", "1"}));
+        else
+            EXPECT_EQ(collectedFields(r), QStringList({r.name, "не сдано"}));
+    }
+    EXPECT_FALSE(collectedRegions(centre.db(), "2025").first().receipt);
+    EXPECT_THROW(collectedRegions(centre.db(), "26"), TitleError);
+
+    const Workbook book = buildCollectedWorkbook(regions, "2026");
+    EXPECT_TRUE(sheetsOverflowingPaper(book).isEmpty()) << sheetsOverflowingPaper(book).join('\n').toStdString();
+    EXPECT_TRUE(numbersTooWide(book.sheetAt(0)).isEmpty());
 }
 
 TEST(CollectStamp, NamesAndOrder) {
