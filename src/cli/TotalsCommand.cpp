@@ -7,15 +7,9 @@
 #include "domain/spreadsheet/XlsxWriter.h"
 #include "domain/totals/RegionalTotals.h"
 #include "domain/totals/TotalsExport.h"
-#include "domain/totals/TotalsLog.h"
 
 
 namespace {
-
-class ConsoleLog : public TotalsLog {
-public:
-    void logLine(const QString& line) override { printOut(line); }
-};
 
 int run(const CommandArgs& args) {
     const QString region = args.value(QStringLiteral("region"));

@@ -36,8 +36,7 @@ private:
 } // namespace
 
 TotalsWindow::TotalsWindow(Database& data, QWidget* parent)
-    : EditingDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                          Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
+    : EditingDialog(parent, minimisableDialogFlags()),
       data_(data) {
     setObjectName(QStringLiteral("TFormLogTest"));
     setWindowTitle(QStringLiteral("Stavor. Счет по области."));

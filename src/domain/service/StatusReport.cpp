@@ -57,7 +57,14 @@ std::optional<QString> buildStatusReport(SqlEngine& db, const QString& regionNam
             refusal = QStringLiteral("Нужно выбрать оба параметра!");
             return;
         }
-        insertTitles(db, regionName, year.trimmed());
+        QString godm;
+        try {
+            godm = checkedYear(year);
+        } catch (const TitleError& e) {
+            refusal = QString::fromStdString(e.what());
+            return;
+        }
+        insertTitles(db, regionName, godm);
         db.execute(QStringLiteral("UPDATE sprsost SET number=n.number FROM (SELECT rowid AS id, row_number() OVER "
                                   "(ORDER BY %1) AS number FROM sprsost) n WHERE sprsost.rowid=n.id")
                        .arg(kTitle));
@@ -67,6 +74,6 @@ std::optional<QString> buildStatusReport(SqlEngine& db, const QString& regionNam
 
 SqlResult statusReportRows(SqlEngine& db) {
     return db.select(QStringLiteral("SELECT number,oblm,rnm,khm,kkhm,porm,godm,tab1,tab2,tab3,tab4,tab5,tab6,tab7,tab8,"
-                                    "tab9 FROM sprsost ORDER BY %1")
-                         .arg(kTitle));
+                                    "tab9,%1 FROM sprsost s ORDER BY %2")
+                         .arg(titleNameColumns(QStringLiteral("s")), kTitle));
 }

@@ -138,7 +138,9 @@ int createTableItog(int table, SqlEngine& db, const TotalsScope& scope, TotalsLo
     const QList<TotalsColumnRule> rules = totalsColumnRules(table);
     int added = 0;
     db.transaction([&] {
-        db.execute(QStringLiteral("DELETE FROM ") + Schema::totalsTable(table));
+        // Only the scope's rows: the totals of other years and regions stay for comparing them.
+        db.execute(QStringLiteral("DELETE FROM %1 WHERE oblm=? AND godm=?").arg(Schema::totalsTable(table)),
+                   {scope.regionCode, scope.year});
         added = db.execute(insertStatement(table, rules), {scope.regionCode, scope.year});
         added -= db.execute(allZeroDelete(table, rules));
         requireFinite(table, db, scope, rules);
