@@ -1,14 +1,16 @@
 #include "TotalsExport.h"
 
+#include "RegionalTotals.h"
 #include "TotalsBlockWriter.h"
 #include "TotalsBlocks.h"
-#include "RegionalTotals.h"
+#include "TotalsByRegion.h"
 #include "TotalsLog.h"
 #include "TotalsOverflow.h"
 #include "TotalsWorkbookTemplate.h"
 #include "domain/db/Schema.h"
 #include "domain/db/SqlEngine.h"
 #include "domain/spreadsheet/Workbook.h"
+#include "domain/tables/TitleResolver.h"
 
 #include <QStringList>
 #include <exception>
@@ -98,6 +100,8 @@ Workbook buildTotalsWorkbook(SqlEngine& db, const QString& regionName, const QSt
             const TotalsSheetLayout& layout = totalsSheetLayout(table);
             fitTotalsSheetToPages(book.sheet(layout.sheetName()), layout);
         }
+        if (regionName == kAllRegionsName)
+            addByRegionSheet(book, db, scope.year.toInt());
     });
     return book;
 }
