@@ -7,6 +7,8 @@
 #include "TotalsOverflow.h"
 #include "TotalsWorkbookTemplate.h"
 #include "domain/db/Schema.h"
+#include "domain/dynamics/DynamicsCharts.h"
+#include "domain/dynamics/YearComparison.h"
 #include "domain/db/SqlEngine.h"
 #include "domain/spreadsheet/Workbook.h"
 
@@ -98,6 +100,8 @@ Workbook buildTotalsWorkbook(SqlEngine& db, const QString& regionName, const QSt
             const TotalsSheetLayout& layout = totalsSheetLayout(table);
             fitTotalsSheetToPages(book.sheet(layout.sheetName()), layout);
         }
+        const TotalsScope region = checkedTotalsScope(db, regionName, year);
+        addChartSheet(book, readComparison(db, region, regionName, {region.year}));
     });
     return book;
 }
