@@ -100,8 +100,14 @@ Workbook buildTotalsWorkbook(SqlEngine& db, const QString& regionName, const QSt
             const TotalsSheetLayout& layout = totalsSheetLayout(table);
             fitTotalsSheetToPages(book.sheet(layout.sheetName()), layout);
         }
-        const TotalsScope region = checkedTotalsScope(db, regionName, year);
-        addChartSheet(book, readComparison(db, region, regionName, {region.year}));
+        // The charts read every table again: one that failed above leaves the workbook without them.
+        try {
+            const TotalsScope region = checkedTotalsScope(db, regionName, year);
+            addChartSheet(book, readComparison(db, region, regionName, {region.year}));
+        } catch (const TotalsOverflow&) {
+            throw;
+        } catch (const std::exception&) {
+        }
     });
     return book;
 }
