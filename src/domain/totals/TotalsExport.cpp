@@ -1,8 +1,9 @@
 #include "TotalsExport.h"
 
+#include "RegionalTotals.h"
 #include "TotalsBlockWriter.h"
 #include "TotalsBlocks.h"
-#include "RegionalTotals.h"
+#include "TotalsByRegion.h"
 #include "TotalsLog.h"
 #include "TotalsOverflow.h"
 #include "TotalsWorkbookTemplate.h"
@@ -11,6 +12,7 @@
 #include "domain/dynamics/YearComparison.h"
 #include "domain/db/SqlEngine.h"
 #include "domain/spreadsheet/Workbook.h"
+#include "domain/tables/TitleResolver.h"
 
 #include <QStringList>
 #include <exception>
@@ -100,6 +102,8 @@ Workbook buildTotalsWorkbook(SqlEngine& db, const QString& regionName, const QSt
             const TotalsSheetLayout& layout = totalsSheetLayout(table);
             fitTotalsSheetToPages(book.sheet(layout.sheetName()), layout);
         }
+        if (regionName == kAllRegionsName)
+            addByRegionSheet(book, db, scope.year.toInt());
         // The charts read every table again: one that failed above leaves the workbook without them.
         try {
             const TotalsScope region = checkedTotalsScope(db, regionName, year);
