@@ -2,6 +2,7 @@
 #include "domain/db/Schema.h"
 #include "domain/db/SqlEngine.h"
 #include "domain/dynamics/YearComparison.h"
+#include "domain/UserError.h"
 #include "domain/totals/RegionalTotals.h"
 #include "domain/totals/TotalsRules.h"
 
@@ -127,7 +128,7 @@ TEST_F(YearComparisonTest, YearsWithoutTotalsAreNamed) {
     EXPECT_EQ(compareYears(home.db(), kRegion, "2026", 3).rows.front().values.front(), std::nullopt);
     for (const int earlier : {0, 6})
         EXPECT_THROW(comparedYears(home.db(), kRegion, "2026", earlier), std::invalid_argument);
-    EXPECT_THROW(comparedYears(home.db(), QStringLiteral("Нет такого"), "2026", 1), std::invalid_argument);
+    EXPECT_THROW(comparedYears(home.db(), QStringLiteral("Нет такого"), "2026", 1), UserError);
 }
 
 TEST(DynamicsRowTest, ChangeAndPerCent) {
