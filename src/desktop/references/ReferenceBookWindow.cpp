@@ -320,9 +320,8 @@ void ReferenceBookWindow::cancelClick() {
 // stored, and the row of `key` (the one just saved, or whose changes were discarded) stays open
 // for changes.
 void ReferenceBookWindow::keepEditing(const QStringList& key) {
-    const bool wholeBook = mode_ == Mode::Adding && !book_->editing.addQuery.isEmpty();
-    showRows(wholeBook ? data_.db().select(book_->editing.addQuery) : openEditRows(data_.db(), *book_, key),
-             editingColumns(*book_));
+    const std::optional<SqlResult> wholeBook = mode_ == Mode::Adding ? openAddRows(data_.db(), *book_) : std::nullopt;
+    showRows(wholeBook ? *wholeBook : openEditRows(data_.db(), *book_, key), editingColumns(*book_));
     for (int row = 0; row < rows_.size(); ++row)
         if (bookRowKey(*book_, rows_[row]) == key) {
             setEditing(Mode::Editing);

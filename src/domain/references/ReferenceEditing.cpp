@@ -93,6 +93,10 @@ QVariantList boundKey(const QStringList& key) { return QVariantList(key.begin(),
 
 SqlResult openBookView(SqlEngine& db, const BookView& view) { return db.select(view.query); }
 
+QList<BookColumn> editingColumns(const ReferenceBook& book) {
+    return book.editing.addQuery.isEmpty() ? book.view.columns : book.editing.addColumns;
+}
+
 std::optional<SqlResult> openAddRows(SqlEngine& db, const ReferenceBook& book) {
     if (book.editing.addQuery.isEmpty())
         return std::nullopt;

@@ -19,6 +19,9 @@ public:
 
 // The rows of a view.
 SqlResult openBookView(SqlEngine& db, const BookView& view);
+// What the grid shows while adding and editing: the book's own view for the books edited in
+// place, the stored columns for districts and farms.
+QList<BookColumn> editingColumns(const ReferenceBook& book);
 // The rows Add shows for districts and farms (their stored columns, book.editing.addColumns);
 // nothing for the books added in place in their own view.
 std::optional<SqlResult> openAddRows(SqlEngine& db, const ReferenceBook& book);
