@@ -2,6 +2,7 @@
 #include "CommandArgs.h"
 #include "Commands.h"
 #include "Console.h"
+#include "TitleOptions.h"
 #include "domain/db/Database.h"
 #include "domain/spreadsheet/Workbook.h"
 #include "domain/spreadsheet/XlsxWriter.h"
@@ -12,7 +13,7 @@
 namespace {
 
 int run(const CommandArgs& args) {
-    const QString region = args.value(QStringLiteral("region"));
+    const QString region = regionOrAll(args.value(QStringLiteral("region")));
     const QString year = args.value(QStringLiteral("year"));
     const auto data = args.openProgramFolder();
     ConsoleLog log;
@@ -29,9 +30,10 @@ int run(const CommandArgs& args) {
 
 Command totalsCommand() {
     return {QStringLiteral("totals"),
-            QStringLiteral("Счет по области: суммирует таблицы хозяйств региона за год в итоговые таблицы."),
-            {{QStringLiteral("region"), QStringLiteral("НАЗВАНИЕ"), QStringLiteral("регион, как в справочнике регионов")},
+            QStringLiteral("Счет по области: суммирует таблицы хозяйств региона (или всех регионов) за год в итоговые "
+                           "таблицы."),
+            {regionOrAllOption(),
              {QStringLiteral("year"), QStringLiteral("ГГГГ"), QStringLiteral("год бонитировки")},
-             {QStringLiteral("export"), QString(), QStringLiteral("записать итоги в doc/outstavor.xlsx")}},
+             {QStringLiteral("export"), QString(), QStringLiteral("записать итоги в doc/outstavor.xlsx (для всех регионов и лист «по регионам»)")}},
             QString(), 0, 0, run};
 }

@@ -76,7 +76,7 @@ void TotalsWindow::showEvent(QShowEvent* event) {
 
 void TotalsWindow::FormShow() {
     sbSave_->setEnabled(false);
-    fillChoices(cbChsReg_, data_.regionNames());
+    fillRegionsOrAll(cbChsReg_, data_.regionNames());
     const RegionYear settings = data_.settings().value_or(RegionYear{});
     showChoice(cbChsReg_, settings.regionName);
     showChoice(cbChsYear_, settings.year);

@@ -135,14 +135,19 @@ QList<int> yearsWithoutTotals(SqlEngine& db, const QString& regionName, const QS
     return missing;
 }
 
+DynamicsComparison readComparison(SqlEngine& db, const TotalsScope& region, const QString& regionName,
+                                  const QList<int>& years) {
+    DynamicsComparison comparison{regionName, years, {}};
+    for (int table = 1; table <= Schema::kReportTableCount; ++table)
+        addTable(table, readLevels(table, db, region, regionName, years), size_t(years.size()), comparison.rows);
+    return comparison;
+}
+
 DynamicsComparison compareYears(SqlEngine& db, const QString& regionName, const QString& year, int earlier) {
-    DynamicsComparison comparison{regionName, {}, {}};
+    DynamicsComparison comparison;
     db.readTransaction([&] {
         const TotalsScope region = checkedTotalsScope(db, regionName, year);
-        comparison.years = comparedYears(db, regionName, year, earlier);
-        for (int table = 1; table <= Schema::kReportTableCount; ++table)
-            addTable(table, readLevels(table, db, region, regionName, comparison.years), size_t(comparison.years.size()),
-                     comparison.rows);
+        comparison = readComparison(db, region, regionName, comparedYears(db, regionName, year, earlier));
     });
     return comparison;
 }

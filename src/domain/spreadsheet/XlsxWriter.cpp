@@ -145,6 +145,43 @@ void writeCells(lxw_worksheet* target, const Worksheet& sheet, const std::vector
     });
 }
 
+std::uint8_t chartType(SheetChart::Kind kind) {
+    switch (kind) {
+    case SheetChart::Column: return LXW_CHART_COLUMN;
+    case SheetChart::StackedColumn: return LXW_CHART_COLUMN_STACKED;
+    case SheetChart::Line: return LXW_CHART_LINE;
+    }
+    return LXW_CHART_COLUMN;
+}
+
+void setRange(lxw_chart_series* series, const std::string& sheet, const CellRange& range, bool categories) {
+    const auto set = categories ? chart_series_set_categories : chart_series_set_values;
+    set(series, sheet.c_str(), range.first().row - 1, lxw_col_t(range.first().column - 1), range.last().row - 1,
+        lxw_col_t(range.last().column - 1));
+}
+
+// The library copies every name and range it is given.
+void writeCharts(lxw_workbook* book, lxw_worksheet* target, const Worksheet& sheet) {
+    const std::string sheetName = sheet.name().toStdString();
+    for (const SheetChart& c : sheet.charts()) {
+        lxw_chart* chart = workbook_add_chart(book, chartType(c.kind));
+        if (!chart)
+            throw LibraryFailure{LXW_ERROR_MEMORY_MALLOC_FAILED};
+        chart_title_set_name(chart, c.title.toUtf8().constData());
+        chart_axis_set_name(chart->y_axis, c.valueAxisTitle.toUtf8().constData());
+        chart_legend_set_position(chart, LXW_CHART_LEGEND_BOTTOM);
+        for (const SheetChart::Series& s : c.series) {
+            lxw_chart_series* series = chart_add_series(chart, nullptr, nullptr);
+            if (!series)
+                throw LibraryFailure{LXW_ERROR_MEMORY_MALLOC_FAILED};
+            setRange(series, sheetName, s.categories, true);
+            setRange(series, sheetName, s.values, false);
+            chart_series_set_name(series, s.name.toUtf8().constData());
+        }
+        check(worksheet_insert_chart(target, c.anchor.row - 1, lxw_col_t(c.anchor.column - 1), chart));
+    }
+}
+
 struct LibraryWorkbook {
     lxw_workbook* book;
     ~LibraryWorkbook() {
@@ -168,6 +205,7 @@ void writeFile(const Workbook& book, const QString& fileName) {
             throw LibraryFailure{LXW_ERROR_SHEETNAME_LENGTH_EXCEEDED};
         check(applyLibrarySheetSetup(target, librarySheetSetup(sheet)));
         writeCells(target, sheet, formats);
+        writeCharts(file.book, target, sheet);
         if (const std::optional<CellRange>& filter = sheet.autoFilter())
             check(worksheet_autofilter(target, filter->first().row - 1, lxw_col_t(filter->first().column - 1),
                                        filter->last().row - 1, lxw_col_t(filter->last().column - 1)));

@@ -1,14 +1,18 @@
 #include "TotalsExport.h"
 
+#include "RegionalTotals.h"
 #include "TotalsBlockWriter.h"
 #include "TotalsBlocks.h"
-#include "RegionalTotals.h"
+#include "TotalsByRegion.h"
 #include "TotalsLog.h"
 #include "TotalsOverflow.h"
 #include "TotalsWorkbookTemplate.h"
 #include "domain/db/Schema.h"
+#include "domain/dynamics/DynamicsCharts.h"
+#include "domain/dynamics/YearComparison.h"
 #include "domain/db/SqlEngine.h"
 #include "domain/spreadsheet/Workbook.h"
+#include "domain/tables/TitleResolver.h"
 
 #include <QStringList>
 #include <exception>
@@ -97,6 +101,16 @@ Workbook buildTotalsWorkbook(SqlEngine& db, const QString& regionName, const QSt
             }
             const TotalsSheetLayout& layout = totalsSheetLayout(table);
             fitTotalsSheetToPages(book.sheet(layout.sheetName()), layout);
+        }
+        if (regionName == kAllRegionsName)
+            addByRegionSheet(book, db, scope.year.toInt());
+        // The charts read every table again: one that failed above leaves the workbook without them.
+        try {
+            const TotalsScope region = checkedTotalsScope(db, regionName, year);
+            addChartSheet(book, readComparison(db, region, regionName, {region.year}));
+        } catch (const TotalsOverflow&) {
+            throw;
+        } catch (const std::exception&) {
         }
     });
     return book;
