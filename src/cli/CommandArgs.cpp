@@ -66,8 +66,8 @@ QString CommandArgs::required(const QString& option) const {
     return value(option);
 }
 
-QString CommandArgs::programFolder() const {
-    return resolveProgramFolder(value(kHome.name), QCoreApplication::applicationDirPath());
+QString CommandArgs::programFolder(const ProgramPlace& place) const {
+    return resolveProgramFolder(value(kHome.name), place);
 }
 
 std::unique_ptr<Database> CommandArgs::openProgramFolder() const {
@@ -80,5 +80,10 @@ std::unique_ptr<Database> CommandArgs::openProgramFolder() const {
                 .arg(QDir::toNativeSeparators(working), QDir::toNativeSeparators(newest))
                 .toStdString());
     };
-    return ::openProgramFolder(programFolder(), isSet(QStringLiteral("demo")), dialog);
+    const ProgramPlace place = runningProgram();
+    return ::openProgramFolder(programFolder(place), place.dataFolder, isSet(QStringLiteral("demo")), dialog);
+}
+
+ProgramPlace runningProgram() {
+    return locateProgram(QCoreApplication::applicationDirPath(), QStringLiteral(STAVOR_INSTALLED_DATA));
 }

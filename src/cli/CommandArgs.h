@@ -8,6 +8,7 @@
 
 class Database;
 struct Command;
+struct ProgramPlace;
 
 // Bad usage of a command: an unknown or repeated option, a missing value, a wrong argument count.
 // The command line answers it with the message and the usage line, exit 2.
@@ -29,8 +30,8 @@ public:
     QString required(const QString& option) const;
     const QStringList& arguments() const { return arguments_; }
 
-    // The program folder: --home, else STAVOR_HOME, else beside the executable …
-    QString programFolder() const;
+    // The program folder (--home, else STAVOR_HOME, else beside the executable …).
+    QString programFolder(const ProgramPlace& place) const;
     // The program folder opened as every start opens it: working folders made, what a dead run
     // left half done finished or undone (told on standard error), the working database created
     // when missing. A missing one beside copies in arch is refused, naming the newest copy.
@@ -40,3 +41,6 @@ private:
     QHash<QString, QString> values_;
     QStringList arguments_;
 };
+
+// Where this program lies, installed or not.
+ProgramPlace runningProgram();

@@ -3,6 +3,7 @@
 #include "Command.h"
 #include "CommandArgs.h"
 #include "Console.h"
+#include "Help.h"
 #include "domain/db/ProgramFolder.h"
 
 #include <QCoreApplication>
@@ -13,18 +14,6 @@ namespace {
 
 enum ExitCode { kDone = 0, kFailed = 1, kBadUsage = 2 };
 
-QString overview() {
-    QStringList lines{QStringLiteral("Stavor — бонитировка мясного скота."), QString(),
-                      QStringLiteral("Использование: stavor [--home КАТАЛОГ] [--demo]   окна программы"),
-                      QStringLiteral("               stavor КОМАНДА [параметры]        работа без окон"),
-                      QStringLiteral("               stavor help КОМАНДА               справка по команде"), QString(),
-                      QStringLiteral("Команды:")};
-    for (const Command& command : allCommands())
-        lines << QStringLiteral("  %1  %2").arg(command.name.leftJustified(22), command.summary);
-    lines << QString() << QStringLiteral("Коды выхода: 0 — выполнено, 1 — ошибка, 2 — неверный вызов.");
-    return lines.join(u'\n');
-}
-
 int badUsage(const QString& text, const Command* command) {
     printError(text);
     printError(command ? command->usage() : QStringLiteral("Список команд: stavor --help"));
@@ -33,7 +22,7 @@ int badUsage(const QString& text, const Command* command) {
 
 int help(const QStringList& words) {
     if (words.isEmpty()) {
-        printOut(overview());
+        printOut(Help::overview());
         return kDone;
     }
     const Command* command = findCommand(words.first());
@@ -92,8 +81,8 @@ std::optional<StartOptions> parseStartOptions(const QStringList& words) {
     start.options = {{QStringLiteral("demo"), QString(), QString()}};
     try {
         const CommandArgs args = CommandArgs::parse(start, words);
-        return StartOptions{resolveProgramFolder(args.value(QStringLiteral("home")), QCoreApplication::applicationDirPath()),
-                            args.isSet(QStringLiteral("demo"))};
+        const ProgramPlace place = runningProgram();
+        return StartOptions{args.programFolder(place), place.dataFolder, args.isSet(QStringLiteral("demo"))};
     } catch (const UsageError& e) {
         printError(QString::fromUtf8(e.what()));
         printError(QStringLiteral("Использование: stavor [--home КАТАЛОГ] [--demo] | stavor КОМАНДА … | stavor --help"));

@@ -11,10 +11,11 @@ namespace {
 int run(const CommandArgs& args) {
     const QString source = args.arguments().first();
     // The way back when the working database is lost: nothing to open or keep, only to restore.
-    const bool missing = workingDatabaseMissing(args.programFolder());
+    const QString folder = args.programFolder(runningProgram());
+    const bool missing = workingDatabaseMissing(folder);
     if (missing) {
-        prepareProgramFolder(args.programFolder());
-        restoreWorkingFile(args.programFolder(), source);
+        prepareProgramFolder(folder);
+        restoreWorkingFile(folder, source);
     }
     const auto data = args.openProgramFolder();
     printLines(restoredMessages(missing ? QString() : restoreDatabase(*data, source)));

@@ -30,15 +30,17 @@ StartDialog startDialog() {
 
 } // namespace
 
-int runDesktop(const QString& programFolder, bool demo) {
+int runDesktop(const QString& programFolder, const QString& dataFolder, bool demo) {
     QApplication::setApplicationName(QStringLiteral("Stavor"));
+    // The desktop shows the windows under the menu entry's name and icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral(STAVOR_APP_ID));
     installRussianQtTranslations();
     installProgramFont();
     QApplication::setWindowIcon(pictureIcon(Picture::Program));
 
     Session session;
     std::unique_ptr<Database> data;
-    if (!runCommand([&] { data = openProgramFolder(programFolder, demo, startDialog()); }))
+    if (!runCommand([&] { data = openProgramFolder(programFolder, dataFolder, demo, startDialog()); }))
         return 1;
 
     ProgramWindows windows(*data, session);

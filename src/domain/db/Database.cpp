@@ -1,8 +1,6 @@
 #include "Database.h"
 
-#include "ReferenceData.h"
 #include "Schema.h"
-
 #include "SqlError.h"
 
 #include <QDir>
@@ -36,7 +34,8 @@ void createWorkingDatabase(SqlEngine& db, const QString& referenceBooks) {
     });
 }
 
-Database::Database(const QString& programFolder) : folder_(QDir(programFolder).absolutePath()) {
+Database::Database(const QString& programFolder, const QString& dataFolder)
+    : folder_(QDir(programFolder).absolutePath()), dataFolder_(dataFolder) {
     prepareBlankDatabase();
     engine_ = std::make_unique<SqlEngine>(workingFile());
     prepareWorkingDatabase();
@@ -48,7 +47,7 @@ QString Database::blankFile() const { return QDir(folder_).filePath(QLatin1Strin
 void Database::prepareWorkingDatabase() {
     const QStringList present = engine_->tableNames();
     if (present.isEmpty()) {
-        createWorkingDatabase(*engine_, QString::fromLatin1(ReferenceData::kReferenceBooks));
+        createWorkingDatabase(*engine_, ReferenceData::referenceBooksFile(dataFolder_));
         return;
     }
     requireOwnTables(*engine_, present);
@@ -56,7 +55,7 @@ void Database::prepareWorkingDatabase() {
     engine_->transaction([&] {
         Schema::ensureIndexes(*engine_);
         if (referenceBooksEmpty(*engine_))
-            ReferenceData::loadReferenceBooks(*engine_);
+            ReferenceData::loadReferenceBooks(*engine_, dataFolder_);
     });
 }
 

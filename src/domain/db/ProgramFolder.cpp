@@ -10,15 +10,24 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
-QString resolveProgramFolder(const QString& home, const QString& executableFolder) {
+bool ProgramPlace::installed() const { return dataFolder != QLatin1String(ReferenceData::kBuiltIn); }
+
+ProgramPlace locateProgram(const QString& executableFolder, const QString& installedData) {
+    const QString installed = QDir::cleanPath(QDir(executableFolder).filePath(installedData));
+    return {executableFolder, QFileInfo(installed).isDir() ? installed : QLatin1String(ReferenceData::kBuiltIn)};
+}
+
+QString resolveProgramFolder(const QString& home, const ProgramPlace& place) {
     if (!home.isEmpty())
         return QDir(home).absolutePath();
     const QString env = qEnvironmentVariable("STAVOR_HOME");
     if (!env.isEmpty())
         return QDir(env).absolutePath();
-    if (QFileInfo(executableFolder).isWritable())
-        return QDir(executableFolder).absolutePath();
-    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    if (!place.installed() && QFileInfo(place.executableFolder).isWritable())
+        return QDir(place.executableFolder).absolutePath();
+    // Named here rather than after the application, whose name the windows and the commands set
+    // at different moments: both must find the same folder.
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)).filePath(QStringLiteral("stavor"));
 }
 
 void prepareProgramFolder(const QString& folder) {
@@ -69,13 +78,14 @@ void offerNewestCopy(const QString& folder, const StartDialog& dialog) {
 
 } // namespace
 
-std::unique_ptr<Database> openProgramFolder(const QString& folder, bool demo, const StartDialog& dialog) {
+std::unique_ptr<Database> openProgramFolder(const QString& folder, const QString& dataFolder, bool demo,
+                                            const StartDialog& dialog) {
     prepareProgramFolder(folder);
     for (const QString& message : finishInterruptedWork(folder))
         dialog.tell(message);
     offerNewestCopy(folder, dialog);
-    auto data = std::make_unique<Database>(folder);
+    auto data = std::make_unique<Database>(folder, dataFolder);
     if (demo)
-        ReferenceData::loadDemoFarms(data->db());
+        ReferenceData::loadDemoFarms(data->db(), dataFolder);
     return data;
 }

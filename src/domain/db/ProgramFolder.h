@@ -7,10 +7,22 @@
 
 class Database;
 
+// Where the running program lies: its executable's folder and the folder of the data shipped with
+// it. Installed, the data lies in `share/stavor` beside the executable's `bin`; run from its build
+// or from a copied folder, the program uses the copies built into it.
+struct ProgramPlace {
+    QString executableFolder;
+    QString dataFolder;
+    bool installed() const;
+};
+// `installedData`: where an installed program's data lies, relative to its executable's folder.
+ProgramPlace locateProgram(const QString& executableFolder, const QString& installedData);
+
 // Where the program keeps its database and working folders: the folder given with --home (`home`,
-// empty when not given), else STAVOR_HOME, else the executable's folder when writable, else the
-// user's data folder.
-QString resolveProgramFolder(const QString& home, const QString& executableFolder);
+// empty when not given), else STAVOR_HOME, else the executable's folder when it is writable and the
+// program is not installed (an installed program never writes among the system's programs, even
+// when the administrator runs it), else the user's data folder.
+QString resolveProgramFolder(const QString& home, const ProgramPlace& place);
 
 // Creates the program folder and its working folders in, out, arch, doc.
 void prepareProgramFolder(const QString& folder);
@@ -41,5 +53,7 @@ struct StartDialog {
 
 // What every start does, with or without a window: create the working folders, finish or undo
 // what a run that died left half done (told), open the working database (a missing one restored
-// from arch when the person wants it, else created), and with `demo` add the demo farms.
-std::unique_ptr<Database> openProgramFolder(const QString& folder, bool demo, const StartDialog& dialog);
+// from arch when the person wants it, else created), and with `demo` add the demo farms; the
+// shipped data from `dataFolder`.
+std::unique_ptr<Database> openProgramFolder(const QString& folder, const QString& dataFolder, bool demo,
+                                            const StartDialog& dialog);

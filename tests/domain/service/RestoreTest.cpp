@@ -3,6 +3,7 @@
 #include "SourceFiles.h"
 #include "TempProgramFolder.h"
 #include "domain/db/ProgramFolder.h"
+#include "domain/db/ReferenceData.h"
 #include "domain/db/SqlEngine.h"
 #include "domain/service/ArchiveCopy.h"
 #include "domain/service/Restore.h"
@@ -76,7 +77,7 @@ TEST_F(RestoreTest, AStartWithoutTheWorkingDatabaseOffersTheNewestCopy) {
             offered = copy;
             return yes;
         };
-        const auto started = openProgramFolder(home.path(), false, dialog);
+        const auto started = openProgramFolder(home.path(), QLatin1String(ReferenceData::kBuiltIn), false, dialog);
         EXPECT_EQ(offered, newest) << "the copy written last, whatever its name";
         EXPECT_EQ(started->db().select("SELECT * FROM tmjs5").size(), yes ? 1 : 0);
         if (yes) {

@@ -2,6 +2,7 @@
 #include "FarmRows.h"
 #include "TempProgramFolder.h"
 #include "domain/db/ProgramFolder.h"
+#include "domain/db/ReferenceData.h"
 #include "domain/db/SqlEngine.h"
 #include "domain/db/SqlError.h"
 #include "domain/service/ArchiveCopy.h"
@@ -102,7 +103,7 @@ TEST_P(WorkingFileSwapTest, AKillBetweenTheStepsIsUndoneAndToldAtTheNextStart) {
         QStringList told;
         StartDialog dialog;
         dialog.tell = [&](const QString& message) { told << message; };
-        const auto started = openProgramFolder(home.path(), false, dialog);
+        const auto started = openProgramFolder(home.path(), QLatin1String(ReferenceData::kBuiltIn), false, dialog);
 
         ASSERT_EQ(told.size(), 1) << told.join('\n').toStdString();
         EXPECT_TRUE(told.first().startsWith(GetParam().toldAfterKill)) << told.first().toStdString();
