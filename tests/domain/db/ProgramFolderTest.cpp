@@ -63,14 +63,14 @@ TEST_F(ProgramFolderTest, InstalledProgramReadsItsShippedData) {
     writeFileBytes(QDir(shipped()).filePath("demo_farms.json"),
                    R"({"region": 99, "year": "2030", "kodra": {"columns": ["kodr", "kodraj", "im"],
                        "rows": [[99, 1, "Проверочный"]]}})");
-    const auto data = openProgramFolder(root.filePath("folder"), installed.dataFolder, true);
+    const auto data = openProgramFolder(root.filePath("folder"), installed.dataFolder, true, {});
     EXPECT_EQ(data->regionNames(), QStringList{"Проверочная область"});
     EXPECT_EQ(data->districtNames("Проверочная область"), QStringList{"Проверочный"});
     EXPECT_EQ(data->settings()->year, "2030");
 
     QDir(shipped()).remove("reference_books.json");
     try {
-        openProgramFolder(root.filePath("other"), installed.dataFolder, false);
+        openProgramFolder(root.filePath("other"), installed.dataFolder, false, {});
         FAIL() << "a database was made without reference books";
     } catch (const SqlError& e) {
         EXPECT_TRUE(QString::fromUtf8(e.what()).contains(QDir(shipped()).filePath("reference_books.json")));
