@@ -16,7 +16,7 @@ void requireOwnTables(SqlEngine& db, const QStringList& present) {
     if (!missing.isEmpty())
         throw FileError(QStringLiteral("Файл «%1» не является базой данных программы: в нём нет её таблиц (%2). "
                                        "Файл оставлен без изменений.")
-                           .arg(QDir::toNativeSeparators(db.filePath()), missing.join(QStringLiteral(", "))));
+                           .arg(QDir::toNativeSeparators(db.location()), missing.join(QStringLiteral(", "))));
 }
 
 bool referenceBooksEmpty(SqlEngine& db) {
