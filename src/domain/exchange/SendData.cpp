@@ -80,7 +80,7 @@ void markSent(SqlEngine& db, const QString& year, const QString& date) {
             sql += QStringLiteral(", datesend=?");
             params << date;
         }
-        sql += QStringLiteral(" WHERE coalesce(send,0)=0");
+        sql += QStringLiteral(" WHERE send IS NOT TRUE");
         if (table.byYear) {
             sql += QStringLiteral(" AND godm=?");
             params << year.toInt();

@@ -83,7 +83,7 @@ QString insertStatement(int table, const QList<TotalsColumnRule>& rules, bool al
         values << (rule.isMean() ? QStringLiteral("significant15(%1)").arg(rule.column) : rule.column);
     }
     columns << Schema::titleColumns() << QStringLiteral("send");
-    values << QStringLiteral("oblm,0,0,kkhm,porm,godm,0");
+    values << QStringLiteral("oblm,0,0,kkhm,porm,godm,FALSE");
     if (Schema::hasDateSend(table)) {
         columns << QStringLiteral("datesend");
         values << QStringLiteral("''");

@@ -55,7 +55,7 @@ QList<TotalsColumnRule> table4SectionRules(const QStringList& section) {
     QList<TotalsColumnRule::Term> firstMeans, secondMeans;
     for (int g = 0; g < 3; ++g) {
         const QString weight = section.at(g * kTable4Group + 1);
-        weights << QStringLiteral("ifnull(%1,0)").arg(weight);
+        weights << QStringLiteral("coalesce(%1,0)").arg(weight);
         firstMeans << TotalsColumnRule::Term{section.at(g * kTable4Group + 2), weight};
         secondMeans << TotalsColumnRule::Term{section.at(g * kTable4Group + 3), weight};
     }
@@ -82,13 +82,13 @@ QString parts(const TotalsColumnRule& rule, const QString& sum, const QString& r
 } // namespace
 
 QString TotalsColumnRule::partsSql() const {
-    return parts(*this, QStringLiteral("sum(%1)"), QStringLiteral("total(%1)"));
+    return parts(*this, QStringLiteral("sum(%1)"), QStringLiteral("coalesce(sum(CAST(%1 AS DOUBLE PRECISION)),0.0)"));
 }
 
-// total() of one value is that value in floating point, 0.0 for NULL. A summed column is taken as
-// it is: the parts are read as numbers, NULL as 0.
+// A mean's part of one row is that value in floating point, 0.0 for NULL. A summed column is taken
+// as it is: the parts are read as numbers, NULL as 0.
 QString TotalsColumnRule::rowPartsSql() const {
-    return isMean() ? parts(*this, {}, QStringLiteral("coalesce(CAST(%1 AS REAL),0.0)")) : column;
+    return isMean() ? parts(*this, {}, QStringLiteral("coalesce(CAST(%1 AS DOUBLE PRECISION),0.0)")) : column;
 }
 
 QString TotalsColumnRule::levelSql() const {
