@@ -7,6 +7,7 @@
 #include "domain/db/SqlEngine.h"
 
 #include <QStringList>
+#include <algorithm>
 #include <map>
 #include <utility>
 
@@ -114,13 +115,30 @@ struct Part {
     std::vector<double> sums;
 };
 
-// The scope's farm rows in title order, each its data columns, then kkhm and porm.
+// The title columns read after the data columns, in the order the rows are added up.
+constexpr int kTitleKeys = 5;
+
+// The scope's farm rows, each its data columns, then kkhm, porm, oblm, rnm and khm. The engine
+// gives them by category and breed (for one region straight from its index); each farm's place
+// within them is settled here.
 std::vector<std::vector<double>> farmRows(int table, SqlEngine& db, const TotalsScope& scope) {
     const QString where = scope.allRegions() ? QStringLiteral("godm=?") : QStringLiteral("oblm=? AND godm=?");
     const QVariantList values = scope.allRegions() ? QVariantList{scope.year} : QVariantList{scope.regionCode, scope.year};
-    return db.selectNumbers(QStringLiteral("SELECT %1,kkhm,porm FROM %2 WHERE %3 ORDER BY kkhm,porm,oblm,rnm,khm")
+    return db.selectNumbers(QStringLiteral("SELECT %1,kkhm,porm,oblm,rnm,khm FROM %2 WHERE %3 ORDER BY kkhm,porm")
                                 .arg(Schema::dataColumns(table).join(u','), Schema::dataTable(table), where),
                             values);
+}
+
+// The rows in title order: by category, breed, region, district and farm.
+std::vector<const std::vector<double>*> inTitleOrder(const std::vector<std::vector<double>>& rows) {
+    std::vector<const std::vector<double>*> ordered;
+    ordered.reserve(rows.size());
+    for (const std::vector<double>& row : rows)
+        ordered.push_back(&row);
+    std::sort(ordered.begin(), ordered.end(), [](const std::vector<double>* a, const std::vector<double>* b) {
+        return std::lexicographical_compare(a->end() - kTitleKeys, a->end(), b->end() - kTitleKeys, b->end());
+    });
+    return ordered;
 }
 
 std::vector<Part> partsOf(const std::vector<std::vector<double>>& rows, const PartsArithmetic& arithmetic) {
@@ -130,15 +148,15 @@ std::vector<Part> partsOf(const std::vector<std::vector<double>>& rows, const Pa
         if (!parts.empty())
             parts.back().sums = arithmetic.part(sums);
     };
-    for (const std::vector<double>& row : rows) {
-        const size_t width = row.size() - 2;
-        const auto category = qint64(row[width]), breed = qint64(row[width + 1]);
+    for (const std::vector<double>* row : inTitleOrder(rows)) {
+        const size_t width = row->size() - kTitleKeys;
+        const auto category = qint64((*row)[width]), breed = qint64((*row)[width + 1]);
         if (parts.empty() || parts.back().category != category || parts.back().breed != breed) {
             finish();
             parts.push_back({category, breed, {}});
             sums.assign(arithmetic.accumulators(), 0.0);
         }
-        arithmetic.add(row, sums);
+        arithmetic.add(*row, sums);
     }
     finish();
     return parts;
