@@ -11,37 +11,35 @@ namespace {
 
 const QString kTitle = QStringLiteral("oblm,rnm,khm,kkhm,porm,godm");
 
-// The titles of one data table for the year, and the region when one is chosen.
+// The titles of one data table for the year, and the region when one is chosen, each with the
+// table's number.
 QString titlesOf(int table, bool oneRegion) {
-    QString sql = QStringLiteral("SELECT %1 FROM %2 WHERE godm=?").arg(kTitle, Schema::dataTable(table));
+    QString sql = QStringLiteral("SELECT %1,%2 AS tab FROM %3 WHERE godm=?")
+                      .arg(kTitle)
+                      .arg(table)
+                      .arg(Schema::dataTable(table));
     if (oneRegion)
         sql += QStringLiteral(" and oblm IN (SELECT kod FROM spobl where im like ? escape '\\')");
     return sql;
 }
 
-// "+" where the data table holds the title t, "-" elsewhere.
-QString markOf(int table) {
-    QStringList same;
-    for (const QString& column : Schema::titleColumns())
-        same << QStringLiteral("d.%1 IS t.%1").arg(column);
-    return QStringLiteral("CASE WHEN EXISTS (SELECT 1 FROM %1 d WHERE %2) THEN '+' ELSE '-' END")
-        .arg(Schema::dataTable(table), same.join(QStringLiteral(" AND ")));
-}
-
+// The titles of all nine tables grouped once: "+" where a table holds the title, "-" elsewhere.
+// (Looking each title up in every table again costs nine index searches a title.)
 void insertTitles(SqlEngine& db, const QString& regionName, const QString& year) {
     const bool oneRegion = regionName != kAllRegionsName;
     QStringList titles, marks, tabs;
     QVariantList params;
     for (int table = 1; table <= Schema::kReportTableCount; ++table) {
         titles << titlesOf(table, oneRegion);
-        marks << markOf(table);
+        marks << QStringLiteral("CASE WHEN max(tab=%1) THEN '+' ELSE '-' END").arg(table);
         tabs << QStringLiteral("tab%1").arg(table);
         params << year;
         if (oneRegion)
             params << exactLikePattern(regionName);
     }
-    db.execute(QStringLiteral("INSERT INTO sprsost (%1,%2) SELECT t.oblm,t.rnm,t.khm,t.kkhm,t.porm,t.godm,%3 FROM (%4) t")
-                   .arg(kTitle, tabs.join(u','), marks.join(u','), titles.join(QStringLiteral(" UNION "))),
+    db.execute(QStringLiteral("INSERT INTO sprsost (number,%1,%2) SELECT row_number() OVER (ORDER BY %1),%1,%3 "
+                              "FROM (%4) GROUP BY %1")
+                   .arg(kTitle, tabs.join(u','), marks.join(u','), titles.join(QStringLiteral(" UNION ALL "))),
                params);
 }
 
@@ -58,9 +56,6 @@ std::optional<QString> buildStatusReport(SqlEngine& db, const QString& regionNam
             return;
         }
         insertTitles(db, regionName, year.trimmed());
-        db.execute(QStringLiteral("UPDATE sprsost SET number=n.number FROM (SELECT rowid AS id, row_number() OVER "
-                                  "(ORDER BY %1) AS number FROM sprsost) n WHERE sprsost.rowid=n.id")
-                       .arg(kTitle));
     });
     return refusal;
 }
