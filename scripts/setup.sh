@@ -5,7 +5,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 packages=(cmake g++ make pkg-config python3 qt6-base-dev libqt6sql6-sqlite qt6-qpa-plugins
-          libsqlite3-dev libxlsxwriter-dev libgtest-dev fonts-dejavu-core python3-openpyxl
+          libsqlite3-dev libxlsxwriter-dev libgtest-dev fonts-dejavu-core fonts-liberation2 python3-openpyxl
           qt6-translations-l10n mdbtools-dev mdbtools libminizip-dev sqlite3 xvfb)
 missing=()
 for p in "${packages[@]}"; do

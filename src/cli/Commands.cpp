@@ -5,7 +5,8 @@ const QList<Command>& allCommands() {
     static const QList<Command> commands{
         totalsCommand(),         correctionListCommand(),     deleteTableCommand(),   retitleCommand(),
         farmWorkbookCommand(),   importFarmWorkbookCommand(), referenceListCommand(), referenceAddCommand(),
-        referenceDeleteCommand(), sendCommand(),              receiveCommand(),       importJetCommand(),
+        referenceDeleteCommand(), sendCommand(),              receiveCommand(),       collectCommand(),
+        collectedCommand(),      importJetCommand(),
         statusCommand(),         archiveCommand(),            restoreCommand(),       compactCommand(),
         cleanCommand(),          checkCommand()};
     return commands;

@@ -11,6 +11,8 @@ Command compactCommand();
 Command cleanCommand();
 Command sendCommand();
 Command receiveCommand();
+Command collectCommand();
+Command collectedCommand();
 Command importJetCommand();
 Command correctionListCommand();
 Command deleteTableCommand();

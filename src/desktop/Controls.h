@@ -15,6 +15,11 @@ class QWidget;
 
 // A read-only grid over the model that selects whole rows, one at a time.
 QTableView* makeReadOnlyGrid(const char* name, QAbstractItemModel* model, QWidget* parent = nullptr);
+// Sets the widths of the grid's columns, given in characters as the old grids had them: each
+// column as wide as that many digits, and wider where its caption or a value it shows needs it,
+// so that no text of the grid is cut; a shown grid narrows columns wider than their values to
+// keep all in sight. Call it again after the rows change.
+void fitColumns(QTableView* grid, const QList<int>& characters);
 // Replaces the model's rows by these texts, one list a row.
 void setGridRows(QStandardItemModel* model, const QList<QStringList>& rows);
 

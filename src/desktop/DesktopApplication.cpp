@@ -1,22 +1,13 @@
 #include "DesktopApplication.h"
 
 #include "CommandRunner.h"
-#include "KeptWindow.h"
-#include "MainWindow.h"
 #include "Pictures.h"
+#include "ProgramFont.h"
+#include "ProgramWindows.h"
 #include "QtTranslations.h"
 #include "Session.h"
 #include "domain/db/Database.h"
 #include "domain/db/ProgramFolder.h"
-#include "consistency/ConsistencyWindow.h"
-#include "correction/CorrectionCommands.h"
-#include "entry/EntryOpener.h"
-#include "exchange/ExchangeCommands.h"
-#include "service/ServiceCommands.h"
-#include "entry/FarmImportCommand.h"
-#include "references/ReferenceBookCommands.h"
-#include "references/ReferenceBookWindow.h"
-#include "totals/TotalsWindow.h"
 
 #include <QApplication>
 #include <memory>
@@ -24,6 +15,7 @@
 int runDesktop(const QString& programFolder, bool demo) {
     QApplication::setApplicationName(QStringLiteral("Stavor"));
     installRussianQtTranslations();
+    installProgramFont();
     QApplication::setWindowIcon(pictureIcon(Picture::Program));
 
     Session session;
@@ -31,23 +23,7 @@ int runDesktop(const QString& programFolder, bool demo) {
     if (!runCommand([&] { data = openProgramFolder(programFolder, demo); }))
         return 1;
 
-    MainWindow window(*data, session);
-    window.setEntryOpener(entryOpener(*data, window));
-    setCorrectionCommands(*data, window);
-    setConsistencyCommand(*data, window);
-    TotalsWindowCommand totals(*data, &window);
-    window.setCommand(QStringLiteral("actTotals"), [&totals] { totals.open(); });
-    ServiceCommands service(*data, &window);
-    service.install(window);
-    ExchangeCommands exchange(*data, session, &window);
-    window.setCommand(QStringLiteral("actSend"), [&exchange] { exchange.send(); });
-    window.setCommand(QStringLiteral("actReceive"), [&exchange] { exchange.receive(); });
-    window.setCommand(QStringLiteral("actImportJet"), [&exchange] { exchange.importJet(); });
-    // One window for the run: each menu item reloads it with its book.
-    setReferenceBookCommands(
-        window, keptWindow<ReferenceBookWindow>([&data, &window] { return new ReferenceBookWindow(*data, &window); }));
-    FarmImportCommand farmImport(*data, &window);
-    window.setCommand(QStringLiteral("actImportFarmWorkbook"), [&farmImport] { farmImport.run(); });
-    window.show();
+    ProgramWindows windows(*data, session);
+    windows.main().show();
     return QApplication::exec();
 }

@@ -159,6 +159,9 @@ void MainWindow::buildMenuAndToolbar() {
     QMenu* info = menuBar()->addMenu(QStringLiteral("Информация"));
     info->addAction(tool("actReceive"));
     info->addAction(tool("actSend"));
+    info->addSeparator();
+    info->addAction(addCommand(QStringLiteral("actCollect"), QStringLiteral("Сбор данных регионов…")));
+    info->addAction(addCommand(QStringLiteral("actCollected"), QStringLiteral("Сданные регионы")));
     QMenu* books = menuBar()->addMenu(QStringLiteral("Справочники"));
     for (const ReferenceBookItem& item : referenceBookItems())
         books->addAction(addCommand(QLatin1String(item.name), QString::fromUtf8(item.text)));

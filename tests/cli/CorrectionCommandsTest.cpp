@@ -109,8 +109,8 @@ TEST(CheckCommandTest, ExitCodeTellsWhetherTheTablesAgree) {
     run = runStavor(base + QStringList{"--region", "all", "--export"});
     EXPECT_EQ(run.exitCode, 3) << run.err.toStdString();
     EXPECT_EQ(run.out, (QStringList{"Оренбургская область; Адамовский; СПК Заря; Племенные репродукторы; Казахская "
-                                    "белоголовая; 2026; Таблица 1 – Таблица 2; Итого\\Коровы из Таблицы 2 не "
-                                    "соответствует Всего КРС\\Коровы из Таблицы 1.; 0; 5",
+                                    "белоголовая; 2026; Таблица 2 – Таблица 1; Итого\\Коровы из Таблицы 2 не "
+                                    "соответствует Всего КРС\\Коровы из Таблицы 1.; Таблица 2: 5; Таблица 1: 0",
                                     "Найдено расхождений: 1 (проверено заголовков: 1)."}));
     EXPECT_TRUE(QFileInfo::exists(home.file("doc/check.xlsx")));
 

@@ -54,6 +54,13 @@ QStringList sortedByName(QStringList names) {
     return names;
 }
 
+QList<int> columnCharacters() {
+    QList<int> characters;
+    for (const GridColumn& column : kColumns)
+        characters << column.widthInCharacters;
+    return characters;
+}
+
 QStringList gridRow(const NamedTitle& t) { return {t.region, t.district, t.farm, t.category, t.breed, t.title.godm}; }
 
 } // namespace
@@ -83,11 +90,9 @@ void CorrectionListWindow::buildControls() {
     grid_ = makeReadOnlyGrid("DBGridCorrect", model_, this);
     grid_->setGeometry(8, 56, 809, 345);
     grid_->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
-    const int charWidth = fontMetrics().averageCharWidth();
-    for (int c = 0; c < int(std::size(kColumns)); ++c) {
+    for (int c = 0; c < int(std::size(kColumns)); ++c)
         model_->setHeaderData(c, Qt::Horizontal, QString::fromUtf8(kColumns[c].caption));
-        grid_->setColumnWidth(c, kColumns[c].widthInCharacters * charWidth + 8);
-    }
+    fitColumns(grid_, columnCharacters());
     buildNavigator()->setGeometry(200, 416, 140, 25);
     btnCorrect_ = placed(new QPushButton(QStringLiteral("Корректировать таблицу"), this), "btnCorrect",
                          QRect(488, 416, 145, 25));
@@ -161,6 +166,7 @@ void CorrectionListWindow::readList() {
     for (const NamedTitle& row : rows_)
         texts << gridRow(row);
     setGridRows(model_, texts);
+    fitColumns(grid_, columnCharacters());
     if (!rows_.isEmpty())
         grid_->selectRow(0);
     btnCorrect_->setEnabled(!rows_.isEmpty());

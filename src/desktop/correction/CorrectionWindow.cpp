@@ -1,5 +1,6 @@
 #include "CorrectionWindow.h"
 
+#include "CorrectionPages.h"
 #include "desktop/DialogService.h"
 #include "desktop/Session.h"
 #include "desktop/entry/TablePage.h"
@@ -14,7 +15,7 @@
 #include <QTabWidget>
 
 CorrectionWindow::CorrectionWindow(Database& data, Session& session, QWidget* parent)
-    : TablePagesWindow(data, session, correctionTables(), parent) {
+    : TablePagesWindow(data, session, correctionTables(), correctionPageLayout, parent) {
     setObjectName(QStringLiteral("TFormForCorrectTable"));
     setWindowTitle(QStringLiteral("Корректировка таблиц"));
     resize(798, 565);

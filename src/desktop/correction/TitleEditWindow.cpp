@@ -2,6 +2,7 @@
 
 #include "desktop/StandardIcons.h"
 #include "desktop/CommandRunner.h"
+#include "desktop/ProgramFont.h"
 #include "desktop/Controls.h"
 #include "desktop/DialogService.h"
 #include "domain/correction/CorrectionSelector.h"
@@ -31,12 +32,12 @@ void choose(QComboBox* combo, const QString& text) { combo->setCurrentIndex(comb
 TitleEditWindow::TitleEditWindow(Database& data, QWidget* parent) : QDialog(parent), data_(data) {
     setObjectName(QStringLiteral("TFormEditTitleTable"));
     setModal(true);
-    QFont arial(QStringLiteral("Arial"));
-    arial.setPointSize(9);
-    setFont(arial);
+    setFont(programFont(9));  // Arial 9 pt in the old form; the program font has its widths
     auto* sides = new QHBoxLayout;
-    sides->addWidget(buildOldSide());
-    sides->addWidget(buildNewSide());
+    // The old title's names are shown whole (a long one on two lines); the boxes of the new one
+    // scroll to the start of a longer name and list it whole.
+    sides->addWidget(buildOldSide(), 3);
+    sides->addWidget(buildNewSide(), 2);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(sides);
     layout->addWidget(buildButtons());
@@ -52,6 +53,7 @@ QWidget* TitleEditWindow::buildOldSide() {
     for (int i = 0; i < 6; ++i) {
         auto* label = new QLabel;
         label->setObjectName(QLatin1String(names[i]));
+        label->setWordWrap(true);
         form->addRow(QString::fromUtf8(kCaptions[i]), label);
         oldLabels_ << label;
     }
@@ -68,8 +70,11 @@ QWidget* TitleEditWindow::buildNewSide() {
     cbKodPor_ = makeChoiceBox("cbKodPor");
     cbYear_ = makeChoiceBox("cbYear");
     int i = 0;
-    for (QComboBox* combo : {cbRegion_, cbRajon_, cbXoz_, cbKatXoz_, cbKodPor_, cbYear_})
+    for (QComboBox* combo : {cbRegion_, cbRajon_, cbXoz_, cbKatXoz_, cbKodPor_, cbYear_}) {
+        combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        combo->setMinimumContentsLength(12);
         form->addRow(QString::fromUtf8(kCaptions[i++]), combo);
+    }
     return group;
 }
 

@@ -1,5 +1,6 @@
 #include "EntryWindow.h"
 
+#include "PageLayout.h"
 #include "TablePage.h"
 #include "desktop/CommandRunner.h"
 #include "desktop/DialogService.h"
@@ -20,7 +21,7 @@
 #include <QVBoxLayout>
 
 EntryWindow::EntryWindow(Database& data, Session& session, QWidget* parent)
-    : TablePagesWindow(data, session, reportTables(), parent) {
+    : TablePagesWindow(data, session, reportTables(), pageLayout, parent) {
     setObjectName(QStringLiteral("TFormTable"));
     setWindowTitle(QStringLiteral("Таблицы"));
     setFixedSize(813, 592);

@@ -4,6 +4,7 @@
 #include <QPixmap>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <algorithm>
 #include <stdexcept>
 
 PrinterChooser printDialogChooser(QWidget* parent) {
@@ -14,14 +15,27 @@ PrinterChooser printDialogChooser(QWidget* parent) {
     };
 }
 
+namespace {
+
+// Where a page's image goes: its size at the printer's resolution, shrunk to the printable area
+// where larger, keeping its proportions, from the area's top left corner.
+QRectF pageImageRect(const QSizeF& scaled, const QRectF& printable) {
+    const qreal shrink = std::min({qreal(1), printable.width() / scaled.width(), printable.height() / scaled.height()});
+    return {printable.topLeft(), scaled * shrink};
+}
+
+} // namespace
+
 void printWindowImage(QWidget& window, int skipRows, QPrinter& printer) {
     const QPixmap image = window.grab();
-    const QRectF target(0, 0, qreal(image.width()) * printer.logicalDpiX() / window.logicalDpiX(),
-                        qreal(image.height()) * printer.logicalDpiY() / window.logicalDpiY());
     const QRectF source(0, skipRows, image.width(), image.height() - skipRows);
+    const QSizeF scaled(source.width() * printer.logicalDpiX() / window.logicalDpiX(),
+                        source.height() * printer.logicalDpiY() / window.logicalDpiY());
     QPainter painter;
     if (!painter.begin(&printer))
         throw std::runtime_error(QStringLiteral("Не удалось начать печать на выбранном принтере.").toStdString());
-    painter.drawPixmap(target, image, source);
+    // The painter's origin is the printable area's corner, inside the printer's margins.
+    const QRectF printable(QPointF(0, 0), printer.pageLayout().paintRectPixels(printer.resolution()).size());
+    painter.drawPixmap(pageImageRect(scaled, printable), image, source);
     painter.end();
 }

@@ -10,7 +10,7 @@ class QWidget;
 using PrinterChooser = std::function<bool(QPrinter&)>;
 PrinterChooser printDialogChooser(QWidget* parent);
 
-// Prints the image of `window` on the first page of `printer`, scaled by the printer's resolution
-// over the window's, leaving out the top `skipRows` rows (the row of page tabs); what remains is
-// stretched to the full scaled height. Throws when the print job cannot start.
+// Prints the image of `window` on the first page of `printer`, leaving out the top `skipRows` rows
+// (the row of page tabs): scaled by the printer's resolution over the window's, and no larger than
+// the paper's printable area inside the printer's margins. Throws when the print job cannot start.
 void printWindowImage(QWidget& window, int skipRows, QPrinter& printer);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "domain/tables/TableDefinition.h"
+#include "PageLayout.h"
 
 #include <QWidget>
 
@@ -8,6 +8,7 @@
 class PaintedPictureWidget : public QWidget {
 public:
     PaintedPictureWidget(const PaintedPicture& picture, QWidget* parent);
+    const PaintedPicture& picture() const { return picture_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;

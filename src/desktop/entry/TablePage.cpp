@@ -2,6 +2,7 @@
 
 #include "desktop/StandardIcons.h"
 #include "CellValidator.h"
+#include "PageLayout.h"
 #include "PaintedPictureWidget.h"
 #include "domain/tables/TableDefinition.h"
 
@@ -16,8 +17,6 @@
 #include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
-#include <algorithm>
-#include <numeric>
 
 namespace {
 
@@ -75,17 +74,18 @@ bool leavesField(Qt::FocusReason reason) {
 
 } // namespace
 
-TablePage::TablePage(const TableDefinition& table, QWidget* parent) : QWidget(parent), table_(table) {
-    setObjectName(table.pageName);
+TablePage::TablePage(const TableDefinition& table, const PageLayout& layout, QWidget* parent)
+    : QWidget(parent), table_(table), layout_(layout) {
+    setObjectName(layout.pageName);
     // The positions of the paper form assume a small font: captions must fit between their lines.
     QFont small = font();
     small.setPixelSize(11);
     setFont(small);
     addTitleRow();
     addHeading();
-    for (const PaintedPicture& picture : table.pictures)
+    for (const PaintedPicture& picture : layout.pictures)
         pictures_ << new PaintedPictureWidget(picture, this);
-    for (const PageLabel& label : table.labels)
+    for (const PageLabel& label : layout.labels)
         placeLabel(this, label.x, label.y, label.text);
     addFields();
     addButtons();
@@ -113,8 +113,8 @@ void TablePage::addTitleRow() {
 }
 
 void TablePage::addHeading() {
-    const PageHeading& h = table_.heading;
-    fitWidth(placeLabel(this, h.textX, h.y, h.text), h.yearX - h.textX);
+    const HeadingPlace& h = layout_.heading;
+    fitWidth(placeLabel(this, h.textX, h.y, table_.heading), h.yearX - h.textX);
     year_ = placeLabel(this, h.yearX, h.y, {}, suffixed("lblYear"));
     placeLabel(this, h.yearWordX, h.y, QStringLiteral("ГОДУ"));
     placeLabel(this, h.tableNameX, h.y, table_.tableName());
@@ -124,7 +124,7 @@ void TablePage::addFields() {
     for (const CellDefinition& cell : table_.cells) {
         auto* field = new QLineEdit(this);
         field->setObjectName(fieldName(cell.name));
-        field->setGeometry(cell.x, cell.y, cell.width, cell.height);
+        field->setGeometry(layout_.fieldRect(cell));
         field->setValidator(new CellValidator(cell.mask, field));
         if (cell.readOnly)
             showReadOnly(field);
@@ -132,12 +132,8 @@ void TablePage::addFields() {
         connect(field, &QLineEdit::textEdited, this, [this, name = cell.name] { emit fieldEdited(name); });
         fields_ << field;
     }
-    QList<int> order(fields_.size());
-    std::iota(order.begin(), order.end(), 0);
-    std::stable_sort(order.begin(), order.end(),
-                     [this](int a, int b) { return table_.cells[a].tabOrder < table_.cells[b].tabOrder; });
-    for (int index : order)
-        tabOrder_ << fields_[index];
+    for (const CellDefinition* cell : table_.inFillingOrder())
+        tabOrder_ << findChild<QLineEdit*>(fieldName(cell->name));
     for (int i = 1; i < tabOrder_.size(); ++i)
         QWidget::setTabOrder(tabOrder_[i - 1], tabOrder_[i]);
 }
@@ -175,7 +171,7 @@ void TablePage::addButtons() {
 QToolButton* TablePage::addButton(const char* name, int x, const QString& hint, const QIcon& icon) {
     auto* button = new QToolButton(this);
     button->setObjectName(QLatin1String(name) + QString::number(table_.number));
-    button->setGeometry(x, table_.buttonsY, kButtonSize, kButtonSize);
+    button->setGeometry(x, layout_.buttonsY, kButtonSize, kButtonSize);
     button->setToolTip(hint);
     button->setIcon(icon);
     button->setIconSize(QSize(24, 24));

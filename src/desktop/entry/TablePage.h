@@ -9,14 +9,16 @@ class QLabel;
 class QLineEdit;
 class QStatusBar;
 class QToolButton;
+struct PageLayout;
 struct TableDefinition;
 
-// One page of the entry window, built from its table's definition: title row, heading, painted
-// pictures, input fields and the five buttons, all at the positions the definition gives.
+// One page of the entry or correction window, built from its table's definition and the page's
+// layout: title row, heading, painted pictures, an input field for each cell (chained in the
+// order the form is filled) and the five buttons, all where the layout places them.
 class TablePage : public QWidget {
     Q_OBJECT
 public:
-    TablePage(const TableDefinition& table, QWidget* parent = nullptr);
+    TablePage(const TableDefinition& table, const PageLayout& layout, QWidget* parent = nullptr);
 
     const TableDefinition& table() const { return table_; }
     // The input fields in the table's column order.
@@ -53,6 +55,7 @@ private:
     QString suffixed(const char* name) const;
 
     const TableDefinition& table_;
+    const PageLayout& layout_;
     QList<QLabel*> titleValues_;
     QLabel* year_ = nullptr;
     QList<QWidget*> pictures_;

@@ -1,5 +1,6 @@
 #include "TablePagesWindow.h"
 
+#include "PageLayout.h"
 #include "TablePage.h"
 #include "desktop/CommandRunner.h"
 #include "desktop/DialogService.h"
@@ -20,7 +21,7 @@
 #include <QVBoxLayout>
 
 TablePagesWindow::TablePagesWindow(Database& data, Session& session, const QList<const TableDefinition*>& tables,
-                                   QWidget* parent)
+                                   LayoutOf layoutOf, QWidget* parent)
     : EditingDialog(parent), data_(data), session_(session), choosePrinter_(printDialogChooser(this)) {
     setModal(true);
     pageControl_ = new QTabWidget(this);
@@ -29,11 +30,12 @@ TablePagesWindow::TablePagesWindow(Database& data, Session& session, const QList
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(pageControl_);
     for (const TableDefinition* table : tables) {
-        auto* page = new TablePage(*table);
+        const PageLayout& layout = layoutOf(table->number);
+        auto* page = new TablePage(*table, layout);
         for (int i = 0; i < page->fields().size(); ++i)
             fields_.add(table->cells[i].name, page->fields()[i]);
         connectPage(page);
-        pageControl_->addTab(page, table->tabCaption);
+        pageControl_->addTab(page, layout.tabCaption);
     }
     keepPagesFromKeys();
 }

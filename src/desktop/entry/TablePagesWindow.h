@@ -12,11 +12,12 @@ class Database;
 class QPrinter;
 class QTabWidget;
 class TablePage;
+struct PageLayout;
 struct Session;
 struct TableDefinition;
 
-// A window with one page per report table in PageControl1, built from the given definitions: the
-// entry and the correction window. Leaving or editing a field runs its table's actions, Cancel
+// A window with one page per report table in PageControl1, built from the given definitions and
+// the layouts of their pages: the entry and the correction window. Leaving or editing a field runs its table's actions, Cancel
 // zeroes every field, Print prints the window's image, the spreadsheet button writes the page's
 // stored row of the session's title into the farm workbook, Close closes; Save is the window's own.
 class TablePagesWindow : public EditingDialog {
@@ -25,7 +26,9 @@ public:
     void setPrinterChooser(PrinterChooser chooser) { choosePrinter_ = std::move(chooser); }
 
 protected:
-    TablePagesWindow(Database& data, Session& session, const QList<const TableDefinition*>& tables, QWidget* parent);
+    using LayoutOf = const PageLayout& (*)(int table);
+    TablePagesWindow(Database& data, Session& session, const QList<const TableDefinition*>& tables, LayoutOf layoutOf,
+                     QWidget* parent);
     ~TablePagesWindow() override;
 
     QTabWidget* pageControl() const { return pageControl_; }

@@ -1,5 +1,7 @@
 #include "BookReport.h"
 
+#include "desktop/ProgramFont.h"
+
 #include <QFontMetrics>
 #include <QPainter>
 #include <QPrinter>
@@ -13,21 +15,52 @@ constexpr double kTitlePoints = 12;
 constexpr double kBodyPoints = 9;
 
 QFont fontOf(double points, bool bold) {
-    QFont font(QStringLiteral("DejaVu Sans"));
-    font.setPointSizeF(points);
+    QFont font = programFont(points);
     font.setBold(bold);
     return font;
 }
 
-// Column widths in device pixels: the grid's character widths shared out over the page width.
-QList<int> columnWidths(const BookReport& report, int pageWidth) {
+int widestWord(const QString& text, const QFontMetrics& metrics) {
+    int widest = 0;
+    for (const QString& word : text.split(u' ', Qt::SkipEmptyParts))
+        widest = std::max(widest, metrics.horizontalAdvance(word));
+    return widest;
+}
+
+} // namespace
+
+QList<int> bookColumnWidths(const BookReport& report, const QFontMetrics& body, const QFontMetrics& captions,
+                            int pageWidth) {
+    QList<int> least;
+    for (int c = 0; c < report.columns.size(); ++c) {
+        int widest = widestWord(report.columns.at(c).caption, captions);
+        for (const QStringList& row : report.rows)
+            widest = std::max(widest, widestWord(bookReportText(report.columns.at(c), row.value(c)), body));
+        least << widest + 2 * kPadding + 1;
+    }
+    const int needed = std::accumulate(least.begin(), least.end(), 0);
     const int characters = std::accumulate(report.columns.begin(), report.columns.end(), 0,
                                            [](int sum, const BookColumn& c) { return sum + c.width; });
+    // What the words leave goes to the columns by the grid's widths; words wider than the page
+    // share it by their own widths.
+    const int spare = pageWidth - needed;
     QList<int> widths;
-    for (const BookColumn& c : report.columns)
-        widths << (characters > 0 ? pageWidth * c.width / characters : 0);
+    for (int c = 0; c < least.size(); ++c)
+        widths << (spare >= 0 ? least.at(c) + (characters > 0 ? spare * report.columns.at(c).width / characters : 0)
+                              : least.at(c) * pageWidth / needed);
     return widths;
 }
+
+QString bookReportText(const BookColumn& column, const QString& text) {
+    if (column.field.endsWith(QLatin1String("datesend"))) {
+        const QDate date = QDate::fromString(text.trimmed(), QStringLiteral("ddMMyyyy"));
+        if (date.isValid())
+            return date.toString(QStringLiteral("dd.MM.yyyy"));
+    }
+    return text;
+}
+
+namespace {
 
 class ReportPainter {
 public:
@@ -36,18 +69,22 @@ public:
             throw std::runtime_error(
                 QStringLiteral("Не удалось начать печать справочника «%1».").arg(report.title).toStdString());
         page_ = painter_.viewport();
-        widths_ = columnWidths(report, page_.width());
+        widths_ = bookColumnWidths(report, QFontMetrics(fontOf(kBodyPoints, false), &printer),
+                                   QFontMetrics(fontOf(kBodyPoints, true), &printer), page_.width());
     }
 
     void paint() {
         startPage();
         for (const QStringList& row : report_.rows) {
-            const int height = rowHeight(row, false);
+            QStringList shown;
+            for (int c = 0; c < report_.columns.size(); ++c)
+                shown << bookReportText(report_.columns.at(c), row.value(c));
+            const int height = rowHeight(shown, false);
             if (y_ + height > bodyBottom()) {
                 printer_.newPage();
                 startPage();
             }
-            drawRow(row, false, height);
+            drawRow(shown, false, height);
         }
         painter_.end();
     }

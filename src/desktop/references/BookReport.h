@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 
+class QFontMetrics;
 class QPrinter;
 
 // The printout of a reference book as the window shows it: named after the book's table, titled
@@ -23,3 +24,12 @@ struct BookReport {
 // the title, the date, the ruled table with the column captions repeated, and the page number.
 // An empty book prints its captions over no rows. Throws when the printer cannot start.
 void renderBookReport(const BookReport& report, QPrinter& printer);
+
+// A cell's text as the report prints it: a sending date ("13122026") as "13.12.2026".
+QString bookReportText(const BookColumn& column, const QString& text);
+
+// The columns' widths in device pixels across pageWidth: each at least its caption's and its
+// texts' longest word with the padding, so no word is cut; the rest shared out by the grid's
+// character widths.
+QList<int> bookColumnWidths(const BookReport& report, const QFontMetrics& body, const QFontMetrics& captions,
+                            int pageWidth);

@@ -2,6 +2,7 @@
 
 #include "desktop/StandardIcons.h"
 #include "desktop/CommandRunner.h"
+#include "desktop/Controls.h"
 #include "desktop/DialogService.h"
 #include "domain/db/Database.h"
 #include "domain/references/ReferenceEditing.h"
@@ -154,10 +155,10 @@ void ReferenceBookWindow::showRows(const SqlResult& rows, const QList<BookColumn
     grid_->setColumnCount(int(columns.size()));
     grid_->setRowCount(rows.size());
     QStringList captions;
-    const int charWidth = grid_->fontMetrics().averageCharWidth();
-    for (int c = 0; c < columns.size(); ++c) {
-        captions << columns.at(c).caption;
-        grid_->setColumnWidth(c, columns.at(c).width * charWidth + 8);
+    QList<int> characters;
+    for (const BookColumn& column : columns) {
+        captions << column.caption;
+        characters << column.width;
     }
     grid_->setHorizontalHeaderLabels(captions);
     for (int r = 0; r < rows.size(); ++r)
@@ -166,6 +167,7 @@ void ReferenceBookWindow::showRows(const SqlResult& rows, const QList<BookColumn
             item->setFlags(item->flags() & ~Qt::ItemIsEditable);
             grid_->setItem(r, c, item);
         }
+    fitColumns(grid_, characters);
     if (rows.size() > 0)
         grid_->setCurrentCell(0, 0);
 }

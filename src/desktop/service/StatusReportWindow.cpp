@@ -39,6 +39,13 @@ QLabel* centredLabel(const QString& text, bool bold = false) {
     return label;
 }
 
+QList<int> columnCharacters() {
+    QList<int> characters;
+    for (const StatusColumn& c : statusReportColumns())
+        characters << c.width;
+    return characters;
+}
+
 } // namespace
 
 StatusReportWindow::StatusReportWindow(Database& data, QWidget* parent) : QDialog(parent), data_(data) {
@@ -52,12 +59,10 @@ StatusReportWindow::StatusReportWindow(Database& data, QWidget* parent) : QDialo
     model_ = new QStandardItemModel(0, int(statusReportColumns().size()), this);
     DBGridSpravka_ = makeReadOnlyGrid("DBGridSpravka", model_);
     DBGridSpravka_->verticalHeader()->hide();
-    const int charWidth = DBGridSpravka_->fontMetrics().averageCharWidth();
     int column = 0;
-    for (const StatusColumn& c : statusReportColumns()) {
-        model_->setHeaderData(column, Qt::Horizontal, QString::fromUtf8(c.caption));
-        DBGridSpravka_->setColumnWidth(column++, c.width * charWidth + 8);
-    }
+    for (const StatusColumn& c : statusReportColumns())
+        model_->setHeaderData(column++, Qt::Horizontal, QString::fromUtf8(c.caption));
+    fitColumns(DBGridSpravka_, columnCharacters());
     sbSave_ = new QToolButton;
     sbSave_->setObjectName(QStringLiteral("sbSave"));
     sbSave_->setIcon(standardIcon(QStyle::SP_DialogSaveButton));
@@ -122,6 +127,7 @@ void StatusReportWindow::showRows() {
         texts << line;
     }
     setGridRows(model_, texts);
+    fitColumns(DBGridSpravka_, columnCharacters());
 }
 
 void StatusReportWindow::sbSaveClick() {

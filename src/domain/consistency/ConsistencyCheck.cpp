@@ -21,6 +21,7 @@ namespace {
 struct ValuePlaces {
     std::vector<int> ofTable[Schema::kReportTableCount + 1]; // in the order of comparedColumns(table)
     std::vector<std::pair<std::vector<int>, std::vector<int>>> ofComparison; // left and right
+    std::vector<bool> rightFirst; // by comparison: its message names the right table first
     int count = 0;
 };
 
@@ -56,6 +57,14 @@ TitleCondition scope(const QString& regionCode, const QString& year) {
     return condition;
 }
 
+// The messages mostly name the compared table before the one it is compared with; the finding
+// gives the tables and values in the message's order.
+bool messageNamesRightFirst(const CrossTableComparison& c) {
+    const auto [left, right] = c.tables();
+    const auto place = [&c](int table) { return c.message.indexOf(QStringLiteral("Таблицы %1").arg(table)); };
+    return place(right) < place(left);
+}
+
 ValuePlaces valuePlaces() {
     ValuePlaces places;
     QHash<std::pair<int, QString>, int> byColumn;
@@ -70,8 +79,10 @@ ValuePlaces valuePlaces() {
             list.push_back(byColumn.value({c.table, c.column}));
         return list;
     };
-    for (const CrossTableComparison& c : crossTableComparisons())
+    for (const CrossTableComparison& c : crossTableComparisons()) {
         places.ofComparison.emplace_back(sidePlaces(c.left), sidePlaces(c.right));
+        places.rightFirst.push_back(messageNamesRightFirst(c));
+    }
     return places;
 }
 
@@ -149,8 +160,13 @@ void compareTitle(const StoredTitle& title, const qint64* values, const ValuePla
             continue;
         const CrossTableComparison& c = comparisons.at(qsizetype(i));
         const auto [leftTable, rightTable] = c.tables();
-        findings << ConsistencyFinding{title.named, leftTable, rightTable, c.message, left, right,
-                                       title.tables & (1u << leftTable) ? leftTable : rightTable};
+        ConsistencyFinding finding{title.named, leftTable, rightTable, c.message, left, right,
+                                   title.tables & (1u << leftTable) ? leftTable : rightTable};
+        if (places.rightFirst[i]) {
+            std::swap(finding.leftTable, finding.rightTable);
+            std::swap(finding.leftValue, finding.rightValue);
+        }
+        findings << finding;
     }
 }
 
@@ -178,10 +194,16 @@ const QStringList& findingCaptions() {
     static const QStringList captions{
         QStringLiteral("Регион"),     QStringLiteral("Район"),      QStringLiteral("Хозяйство"),
         QStringLiteral("Категория хозяйства"), QStringLiteral("Порода"), QStringLiteral("Год"),
-        QStringLiteral("Таблицы"),    QStringLiteral("Сообщение"),  QStringLiteral("Значение 1"),
-        QStringLiteral("Значение 2")};
+        QStringLiteral("Таблицы"),    QStringLiteral("Сообщение"),  QStringLiteral("В первой таблице"),
+        QStringLiteral("Во второй таблице")};
     return captions;
 }
+
+QString findingValueText(int table, qint64 value) {
+    return QStringLiteral("Таблица %1: %2").arg(table).arg(value);
+}
+
+QString findingValueFormat(int table) { return QStringLiteral("\"Таблица %1: \"0").arg(table); }
 
 QStringList findingTexts(const ConsistencyFinding& f) {
     const NamedTitle& t = f.title;
@@ -193,8 +215,8 @@ QStringList findingTexts(const ConsistencyFinding& f) {
             t.title.godm,
             QStringLiteral("Таблица %1 – Таблица %2").arg(f.leftTable).arg(f.rightTable),
             f.message,
-            QString::number(f.leftValue),
-            QString::number(f.rightValue)};
+            findingValueText(f.leftTable, f.leftValue),
+            findingValueText(f.rightTable, f.rightValue)};
 }
 
 QString findingsCountText(const ConsistencyReport& report) {

@@ -10,10 +10,10 @@ class SqlEngine;
 // One disagreement between two stored tables of a title.
 struct ConsistencyFinding {
     NamedTitle title;       // names, codes and year
-    int leftTable = 0;      // the tables compared, as the message names its sides
+    int leftTable = 0;      // the tables compared, in the order the message names them
     int rightTable = 0;
     QString message;        // the windows' own text for this comparison
-    qint64 leftValue = 0;   // the two sides as stored (a missing table counts as 0)
+    qint64 leftValue = 0;   // the two tables' sides as stored (a missing table counts as 0)
     qint64 rightValue = 0;
     int tableToCorrect = 0; // the first of the two tables that is stored
 };
@@ -32,5 +32,9 @@ ConsistencyReport checkConsistency(SqlEngine& db, const QString& regionCode, con
 // How a finding is shown, one text a column, in the window's grid, the workbook and the command line.
 const QStringList& findingCaptions();
 QStringList findingTexts(const ConsistencyFinding& finding);
+// A value as its column shows it, named after its table: "Таблица 2: 150"; in the workbook the
+// cell keeps the number under that number format.
+QString findingValueText(int table, qint64 value);
+QString findingValueFormat(int table);
 // "Найдено расхождений: N (проверено заголовков: M)."
 QString findingsCountText(const ConsistencyReport& report);

@@ -8,8 +8,9 @@
 
 namespace {
 
-// Narrow enough for a landscape page at a legible scale; longer texts wrap.
-const double kColumnWidths[] = {18, 16, 20, 16, 16, 6, 18, 44, 11, 11};
+// Narrow enough for a landscape page at a legible scale; longer texts wrap. The values show their
+// table's name ("Таблица 2: 150").
+const double kColumnWidths[] = {18, 16, 20, 19, 16, 6, 20, 40, 13, 13};
 constexpr int kCaptionRow = 3;
 constexpr double kLineHeight = 15;
 // The characters a wrapped line holds a unit of column width, at the least: in the program that
@@ -25,13 +26,21 @@ void fitRowToTexts(Worksheet& sheet, int row, const QStringList& texts) {
     sheet.setRowHeight(row, lines * kLineHeight);
 }
 
-// The findings flow over as many pages as they need, each under the heading rows.
+// The findings flow over as many pages as they need, each under the heading rows, as wide as the
+// paper by the printing program's own measure.
 void setPrinting(Worksheet& sheet) {
     PageSetup& setup = sheet.pageSetup();
+    setup.fitToWidth = true;
     setup.margins = {1.0, 1.0, 1.5, 1.5};
     setup.repeatedRows = kCaptionRow;
     setup.centerHorizontally = true;
     fitPagesToPaper(sheet, {});
+}
+
+// A number the spreadsheet can sum, shown with its table's name.
+void putValue(Worksheet& sheet, CellAddress cell, int table, qint64 value) {
+    sheet.setValue(cell, value);
+    sheet.changeFormat(cell, [table](CellFormat& f) { f.numberFormat = findingValueFormat(table); });
 }
 
 } // namespace
@@ -60,8 +69,8 @@ Workbook consistencyWorkbook(const ConsistencyReport& report, const QString& reg
         fitRowToTexts(sheet, row, texts);
         for (int c = 0; c < texts.size() - 2; ++c)
             sheet.setValue({row, c + 1}, texts[c]);
-        sheet.setValue({row, int(texts.size()) - 1}, finding.leftValue);
-        sheet.setValue({row, int(texts.size())}, finding.rightValue);
+        putValue(sheet, {row, int(texts.size()) - 1}, finding.leftTable, finding.leftValue);
+        putValue(sheet, {row, int(texts.size())}, finding.rightTable, finding.rightValue);
     }
     const CellRange table({kCaptionRow, 1}, {row, int(captions.size())});
     sheet.changeFormat(table, [](CellFormat& f) {

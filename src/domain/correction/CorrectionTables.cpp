@@ -33,12 +33,6 @@ void setMask(TableDefinition& table, const QString& cell, CellMask mask) {
             c.mask = mask;
 }
 
-void replaceLabel(TableDefinition& table, const QString& from, const QString& to) {
-    for (PageLabel& label : table.labels)
-        if (label.text == from)
-            label.text = to;
-}
-
 TableDefinition variant(int number) {
     TableDefinition t = number == 6 ? table6Definition(AverageRounding::TowardZero) : reportTable(number);
     t.crossTableRules = number <= 5 ? correctionCrossTableRules(number) : QList<Rule>{};
@@ -51,7 +45,6 @@ TableDefinition variant(int number) {
         onEditInsteadOfLeaving(t, QStringLiteral("TM565"));
         break;
     case 6:
-        replaceLabel(t, QStringLiteral("в возрасте: 205 дней"), QStringLiteral("в возрасте: 7 мес."));
         idleOnLeaving(t, {QStringLiteral("TM6b18"), QStringLiteral("TM6t36")});
         break;
     default:

@@ -18,14 +18,16 @@ QString nameOf(SqlEngine& db, const QString& sql, const QVariantList& codes) {
     return found.isEmpty() ? QStringLiteral("нет в справочнике") : found.first().text(0);
 }
 
-// A whole number as a number, so the spreadsheet sums it; Table 5's scores keep the text
-// with the decimal comma that the form prints.
+// A number as a number, so the spreadsheet sums it: whole, or Table 5's score with its decimal
+// comma (the sheet shows it with one decimal); anything else stays the text it is.
 CellValue valueOf(const QString& text, bool decimal) {
-    bool whole = false;
-    const qint64 number = text.toLongLong(&whole);
-    if (decimal || !whole)
-        return CellValue(text);
-    return CellValue(number);
+    bool isNumber = false;
+    if (decimal) {
+        const double score = QString(text).replace(u',', u'.').toDouble(&isNumber);
+        return isNumber ? CellValue(score) : CellValue(text);
+    }
+    const qint64 number = text.toLongLong(&isNumber);
+    return isNumber ? CellValue(number) : CellValue(text);
 }
 
 void writeSheet(Workbook& book, SqlEngine& db, const TableTitle& title, int table, FarmWorkbookContent content,

@@ -18,26 +18,17 @@
 
 namespace {
 
-QList<const CellDefinition*> inTabOrder(const TableDefinition& table) {
-    QList<const CellDefinition*> cells;
-    for (const CellDefinition& c : table.cells)
-        cells << &c;
-    std::stable_sort(cells.begin(), cells.end(),
-                     [](const CellDefinition* a, const CellDefinition* b) { return a->tabOrder < b->tabOrder; });
-    return cells;
-}
-
-// A person typing the sheet into a page cleared to zeros, field by field in tab order, each
-// field left after it: a blank cell is skipped, so a total a leave action has just computed
-// stays. The leave guards warn by the page's own rules, which Save runs again, so their notices
-// are those of the check. The stored row only decides between update and insert.
+// A person typing the sheet into a page cleared to zeros, field by field in the order the form
+// is filled, each field left after it: a blank cell is skipped, so a total a leave action has
+// just computed stays. The leave guards warn by the page's own rules, which Save runs again, so
+// their notices are those of the check. The stored row only decides between update and insert.
 FarmPageImport typeAndSave(SqlEngine& db, const TableTitle& title, const TableDefinition& table,
                            const QHash<QString, QString>& typed) {
     CellValues cells({&table});
     ReportTableStore store(db, title);
     const PageLoad load = store.load(table, cells);
     cells.setAllZero();
-    for (const CellDefinition* cell : inTabOrder(table)) {
+    for (const CellDefinition* cell : table.inFillingOrder()) {
         if (!cell->readOnly && !typed.value(cell->name).isEmpty())
             cells.setText(cell->name, typed.value(cell->name));
         table.leave(cell->name, cells);

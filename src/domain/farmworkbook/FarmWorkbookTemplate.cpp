@@ -15,7 +15,8 @@ namespace {
 constexpr double kFontSize = 9;
 constexpr int kHeaderTop = 6;
 constexpr int kTitleRow = 2;
-constexpr double kValueWidth = 9;
+// Six digits of the form's type, and the title row's labels ("Кат. х-ва") before their codes.
+constexpr double kValueWidth = 7;
 constexpr double kCaptionWidth = 30;
 constexpr double kNamesLineHeight = 36; // three lines of the form's type
 
@@ -70,7 +71,7 @@ void writeTitle(Worksheet& sheet, const FarmSheetMap& map) {
     }
     const CellAddress year = map.titleCells().last().cell;
     // Right-aligned, the heading runs leftwards over the empty cells before the year.
-    caption(sheet, CellAddress{year.row, year.column - 1}, table.heading.text.simplified(),
+    caption(sheet, CellAddress{year.row, year.column - 1}, table.heading.simplified(),
             plain(true, HorizontalAlignment::Right));
     sheet.setFormat(year, ruled(true));
     caption(sheet, CellAddress{year.row, year.column + 1}, QStringLiteral("ГОДУ"), plain(true));
@@ -115,6 +116,14 @@ void writeRowCaptions(Worksheet& sheet, const FarmSheetMap& map, const QStringLi
     }
 }
 
+// Table 5's scores are numbers shown with one decimal, as the form's fields show them.
+void formatDecimals(Worksheet& sheet, const FarmSheetMap& map) {
+    const TableDefinition& table = reportTable(map.table);
+    for (const FarmCell& cell : map.dataCells())
+        if (isDecimal(table.cell(cell.column).mask))
+            sheet.changeFormat(cell.cell, [](CellFormat& f) { f.numberFormat = QStringLiteral("0.0"); });
+}
+
 // Table 4 lists the calvings down the sheet: the form's column captions are its rows, grouped
 // by calving, and its breeding groups are the columns.
 HeaderCaptions captionsOf(const FarmSheetMap& map, QStringList& rowCaptions) {
@@ -138,15 +147,18 @@ void setSizes(Worksheet& sheet, const FarmSheetMap& map) {
     const int captionColumns = map.columns.first() - 1;
     for (int c = 1; c <= captionColumns; ++c)
         sheet.setColumnWidth(c, kCaptionWidth / captionColumns);
-    for (int c = map.columns.first(); c <= lastColumn(map); ++c)
+    // The title row's five labels and codes reach column J on the narrower forms too.
+    constexpr int kTitleLastColumn = 10;
+    for (int c = map.columns.first(); c <= std::max(lastColumn(map), kTitleLastColumn); ++c)
         sheet.setColumnWidth(c, kValueWidth);
 }
 
-// Each form prints whole on one sheet of paper.
+// Each form prints whole on one sheet of paper, scaled by the program to its own measure.
 void setPrinting(Worksheet& sheet) {
     PageSetup& setup = sheet.pageSetup();
     setup.printArea = CellRange({1, 1}, {sheet.lastRow(), sheet.lastColumn()});
     setup.onePage = true;
+    setup.fitToWidth = true;
     setup.centerHorizontally = true;
     fitPagesToPaper(sheet, {});
 }
@@ -168,6 +180,7 @@ Workbook makeFarmTemplate() {
         writeRowCaptions(sheet, map, rows);
         if (t == 4)
             writeTable4Groups(sheet, map);
+        formatDecimals(sheet, map);
         setPrinting(sheet);
     }
     return book;

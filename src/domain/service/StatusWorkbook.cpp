@@ -14,10 +14,11 @@ constexpr int kFirstTitleColumn = 2;
 constexpr int kLastTitleColumn = 7;
 constexpr int kFirstMarkColumn = 8;
 constexpr int kPageRows = 40;
+constexpr double kBodySize = 9;
+constexpr double kBodyRowHeight = 12;
 
-CellFormat centred(bool bold = false, double size = 10) {
+CellFormat centred(bool bold = false, double size = kBodySize) {
     CellFormat format;
-    format.fontName = QStringLiteral("Arial");
     format.fontSize = size;
     format.bold = bold;
     format.horizontal = HorizontalAlignment::Center;
@@ -43,8 +44,6 @@ Worksheet& makeTemplate(Workbook& book) {
     for (int c = kFirstTitleColumn; c <= last; ++c)
         sheet.setMergedValue(CellAddress{kCaptionRow, c}, QString::fromUtf8(columns.at(size_t(c - 1)).caption),
                              caption);
-    for (int c = 1; c <= last; ++c)
-        sheet.setColumnWidth(c, columns.at(size_t(c - 1)).width + 2);
     sheet.setRowHeight(1, 21);
     sheet.setRowHeight(2, 18);
     sheet.setRowHeight(kCaptionRow, 27);
@@ -52,12 +51,16 @@ Worksheet& makeTemplate(Workbook& book) {
     return sheet;
 }
 
-// A long list prints over several pages of kPageRows titles, each under the heading rows.
+// A long list prints over several pages of kPageRows titles, each under the heading rows; the
+// columns are as narrow as their captions' words and values allow.
 void setPrinting(Worksheet& sheet) {
+    fitColumnsToContents(sheet, kGroupRow, 1, int(statusReportColumns().size()));
+    sheet.setDefaultRowHeight(kBodyRowHeight);
     PageSetup& setup = sheet.pageSetup();
     setup.margins = {1.0, 1.0, 1.5, 1.5};
     setup.repeatedRows = kCaptionRow;
     setup.rowsPerPage = kPageRows;
+    setup.onePage = pageBreakRows(sheet).empty(); // up to forty titles stay on one sheet of paper
     setup.centerHorizontally = true;
     fitPagesToPaper(sheet, pageBreakRows(sheet));
 }

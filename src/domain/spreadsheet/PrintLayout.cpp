@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 
 namespace {
 constexpr double kPointsPerCm = 72 / 2.54;
@@ -12,6 +13,9 @@ constexpr int kMinScale = 10;
 constexpr int kMaxScale = 400;
 constexpr int kMaxPageBreaks = 1023;
 constexpr double kDefaultColumnWidth = 8.43;
+constexpr int kFullScale = 100;
+constexpr double kPointsPerPixel = 0.75;
+constexpr double kPixelsPerUnit = 7; // widths are saved in whole pixels
 
 struct PaperPoints {
     double width;
@@ -32,20 +36,20 @@ CellRange printedRange(const Worksheet& sheet) {
     return CellRange({1, 1}, {std::max(sheet.lastRow(), 1), std::max(sheet.lastColumn(), 1)});
 }
 
-// A column's printed width in the widest of the programs that open our workbooks. A width counts
-// characters of the workbook's default font, Calibri 11. Excel gives one 7 pixels and adds 5 of
-// padding, at 0.75 point a pixel. LibreOffice without Calibri's metric twin measures the same
-// count in its fallback font, DejaVu Sans, whose digit is 7 points wide: as many points as Excel
-// has pixels, a third wider.
-double columnPoints(double width) { return width < 1 ? std::round(width * 12) : std::round(width * 7) + 5; }
+// A column's printed width (see PrintMeasure): as many points without the metric twin as Excel
+// has pixels.
+double columnPoints(double width, PrintMeasure measure) {
+    const double widest = width < 1 ? std::round(width * 12) : std::round(width * 7) + 5;
+    return measure == PrintMeasure::Widest ? widest : widest * kPointsPerPixel;
+}
 
 double sizeOr(const std::map<int, double>& sizes, int index, double fallback) {
     const auto it = sizes.find(index);
     return it == sizes.end() ? fallback : it->second;
 }
 
-double widthPoints(const Worksheet& sheet, const CellRange& range) {
-    return printedColumnsWidth(sheet, range.first().column, range.last().column);
+double widthPoints(const Worksheet& sheet, const CellRange& range, PrintMeasure measure) {
+    return printedColumnsWidth(sheet, range.first().column, range.last().column, measure);
 }
 
 double rowsHeight(const Worksheet& sheet, int first, int last) {
@@ -83,13 +87,55 @@ double tallestPage(const Worksheet& sheet, const CellRange& range, const std::ve
 int scaleToFit(double available, double needed) {
     return needed > 0 ? int(std::floor(100 * available / needed)) : kMaxScale;
 }
+
+// Without manual breaks a sheet set to fitToWidth is scaled by the program, which only shrinks.
+bool fittedByProgram(const PageSetup& setup, const std::vector<int>& breaks) {
+    return setup.fitToWidth && breaks.empty();
+}
+
+// A character's width in digits of the same font: Calibri's and DejaVu Sans' widths over their
+// digit's, the larger of the two, rounded up.
+double characterUnits(QChar c) {
+    if (c.isDigit())
+        return 1.07; // Calibri's digit is 7.4 pixels at 11 points, hinted to the 7 of a width unit
+    if (c.isSpace() || c == u'.' || c == u',' || c == u':' || c == u';')
+        return 0.5;
+    if (c.isUpper())
+        return 1.25;
+    return c.isLetter() ? 1.0 : 0.7;
+}
+
+// The text a number cell shows in its number format; General shows up to ten digits.
+QString shownNumber(double number, const QString& numberFormat) {
+    if (numberFormat == u"0")
+        return QString::number(number, 'f', 0);
+    if (numberFormat == u"0.0")
+        return QString::number(number, 'f', 1);
+    return QString::number(number, 'g', 10);
+}
+
+CellRange mergedRangeOf(const Worksheet& sheet, CellAddress cell) {
+    for (const CellRange& range : sheet.mergedRanges())
+        if (range.contains(cell))
+            return range;
+    return cell;
+}
 } // namespace
 
-double printedColumnsWidth(const Worksheet& sheet, int firstColumn, int lastColumn) {
+double printedColumnsWidth(const Worksheet& sheet, int firstColumn, int lastColumn, PrintMeasure measure) {
     double total = 0;
     for (int c = firstColumn; c <= lastColumn; ++c)
-        total += columnPoints(sizeOr(sheet.columnWidths(), c, kDefaultColumnWidth));
+        total += columnPoints(sizeOr(sheet.columnWidths(), c, kDefaultColumnWidth), measure);
     return total;
+}
+
+double textWidthUnits(const QString& text, const CellFormat& format) {
+    constexpr double kDefaultFontSize = 11;
+    constexpr double kBoldWidening = 1.1; // DejaVu Sans Bold's digit over the plain one's
+    double units = 0;
+    for (QChar c : text)
+        units += characterUnits(c);
+    return units * format.fontSize / kDefaultFontSize * (format.bold ? kBoldWidening : 1);
 }
 
 std::vector<int> pageBreakRows(const Worksheet& sheet) {
@@ -110,13 +156,30 @@ std::vector<int> pageBreakRows(const Worksheet& sheet) {
     return breaks;
 }
 
-int printScale(const Worksheet& sheet, const std::vector<int>& breaks) {
+void fitColumnsToContents(Worksheet& sheet, int fromRow, int firstColumn, int lastColumn) {
+    std::map<int, double> needed;
+    sheet.forEachCell([&](CellAddress cell, const CellValue& value, FormatId) {
+        if (cell.row < fromRow || cell.column < firstColumn || cell.column > lastColumn || value.isEmpty() ||
+            mergedRangeOf(sheet, cell).columnCount() > 1)
+            return;
+        const CellFormat& format = sheet.format(cell);
+        QStringList parts{value.isNumber() ? shownNumber(value.number(), format.numberFormat) : value.text()};
+        if (format.wrap && value.isText())
+            parts = value.text().split(u' ', Qt::SkipEmptyParts);
+        for (const QString& part : parts)
+            needed[cell.column] = std::max(needed[cell.column], textWidthUnits(part, format));
+    });
+    for (int c = firstColumn; c <= lastColumn; ++c)
+        sheet.setColumnWidth(c, std::ceil(std::max(needed[c], 1.0) * kPixelsPerUnit) / kPixelsPerUnit);
+}
+
+int printScale(const Worksheet& sheet, const std::vector<int>& breaks, PrintMeasure measure) {
     const PageSetup& setup = sheet.pageSetup();
     const CellRange printed = printedRange(sheet);
     const PaperPoints area = printableArea(setup);
-    int scale = setup.scale;
+    int scale = fittedByProgram(setup, breaks) ? kFullScale : setup.scale;
     if (setup.fitToWidth)
-        scale = std::min(scale, scaleToFit(area.width, widthPoints(sheet, printed)));
+        scale = std::min(scale, scaleToFit(area.width, widthPoints(sheet, printed, measure)));
     if (pagesDesigned(sheet, breaks))
         scale = std::min(scale, scaleToFit(area.height, tallestPage(sheet, printed, breaks)));
     return std::clamp(scale, kMinScale, kMaxScale);
@@ -125,6 +188,7 @@ int printScale(const Worksheet& sheet, const std::vector<int>& breaks) {
 void fitPagesToPaper(Worksheet& sheet, const std::vector<int>& breaks) {
     PageSetup& setup = sheet.pageSetup();
     const int upperBound = setup.scale;
+    const bool programFits = setup.fitToWidth;
     setup.fitToWidth = true;
     int best = 0;
     PageOrientation bestOrientation = setup.orientation;
@@ -139,15 +203,49 @@ void fitPagesToPaper(Worksheet& sheet, const std::vector<int>& breaks) {
     }
     setup.orientation = bestOrientation;
     setup.scale = best;
-    setup.fitToWidth = false;
+    setup.fitToWidth = programFits;
 }
 
-PrintFit printFit(const Worksheet& sheet) {
+PrintFit printFit(const Worksheet& sheet, PrintMeasure measure) {
     const std::vector<int> breaks = pageBreakRows(sheet);
     const CellRange printed = printedRange(sheet);
-    const double scale = printScale(sheet, breaks) / 100.0;
+    const double scale = printScale(sheet, breaks, measure) / 100.0;
     const PaperPoints area = printableArea(sheet.pageSetup());
-    return {widthPoints(sheet, printed) * scale, tallestPage(sheet, printed, breaks) * scale, area.width, area.height};
+    return {widthPoints(sheet, printed, measure) * scale, tallestPage(sheet, printed, breaks) * scale, area.width,
+            area.height};
+}
+
+std::vector<double> printedNumberSizes(const Worksheet& sheet, PrintMeasure measure) {
+    const std::vector<int> breaks = pageBreakRows(sheet);
+    const CellRange printed = printedRange(sheet);
+    const double scale = printScale(sheet, breaks, measure) / 100.0;
+    std::vector<double> sizes(breaks.size() + 1, 0.0);
+    sheet.forEachCell([&](CellAddress cell, const CellValue& value, FormatId) {
+        if (!value.isNumber() || !printed.contains(cell))
+            return;
+        const auto page = size_t(std::lower_bound(breaks.begin(), breaks.end(), cell.row) - breaks.begin());
+        const double size = sheet.format(cell).fontSize * scale;
+        sizes[page] = sizes[page] > 0 ? std::min(sizes[page], size) : size;
+    });
+    return sizes;
+}
+
+QStringList numbersTooWide(const Worksheet& sheet) {
+    const CellRange printed = printedRange(sheet);
+    QStringList tooWide;
+    sheet.forEachCell([&](CellAddress cell, const CellValue& value, FormatId) {
+        if (!value.isNumber() || !printed.contains(cell))
+            return;
+        const CellFormat& format = sheet.format(cell);
+        const QString shown = shownNumber(value.number(), format.numberFormat);
+        const CellRange range = mergedRangeOf(sheet, cell);
+        double room = 0;
+        for (int c = range.first().column; c <= range.last().column; ++c)
+            room += sizeOr(sheet.columnWidths(), c, kDefaultColumnWidth);
+        if (textWidthUnits(shown, format) > room)
+            tooWide << QStringLiteral("%1: строка %2, графа %3: %4").arg(sheet.name()).arg(cell.row).arg(cell.column).arg(shown);
+    });
+    return tooWide;
 }
 
 QStringList sheetsOverflowingPaper(const Workbook& book) {

@@ -4,11 +4,10 @@
 
 struct TableDefinition;
 
-// Where a cell stands on its page, in the words printed there: the row by the captions beside or
-// above its fields, the column by its number in the header or, where the header numbers no
-// columns, by the column's caption. Both are read from the page's layout.
+// Where a cell stands on its form, in the words printed there: the row by its caption, the column
+// by its number or, where the form numbers no columns, by its caption.
 struct CellPlace {
-    QString row;    // "Всего КРС"; "строка 3" where the page prints no caption for the row
+    QString row;    // "строка «Всего КРС»"
     QString column; // "колонка 4", "колонка «Итого»"
 };
 CellPlace cellPlace(const TableDefinition& table, const QString& cell);

@@ -5,67 +5,20 @@
 
 namespace {
 
-using L = PaintedLine;
-
-const int kHeadX[] = {216, 464};
-const int kHeightX[] = {336, 576};
-const int kRowY[] = {152, 192, 232, 272, 320};
-const int kHeadWidth = 57;
-const int kHeightWidth = 48;
-
 QString cellName(const HeightGroup& group, int number) {
     return group.prefix + QStringLiteral("%1").arg(number, 2, 10, QLatin1Char('0'));
 }
 
+// On the form each group's head and height columns stand side by side.
 QList<CellDefinition> cells(const HeightTableShape& shape) {
     QList<CellDefinition> list;
     for (int g = 0; g < 2; ++g) {
         const HeightGroup& group = shape.groups[g];
-        for (int row = 0; row < 5; ++row) {
-            // Tab order runs along the row: first group's head and height, then the second's.
-            const int tab = row * 4 + g * 2 + 1;
-            list << CellDefinition{group.head(row), row == 4 ? CellMask::Digits6 : group.headMask, kHeadX[g],
-                                   kRowY[row], kHeadWidth, tab}
-                 << CellDefinition{group.height(row), CellMask::Digits3, kHeightX[g], kRowY[row], kHeightWidth,
-                                   tab + 1};
-        }
+        for (int row = 0; row < 5; ++row)
+            list << CellDefinition{group.head(row), row == 4 ? CellMask::Digits6 : group.headMask, row + 1, g * 2 + 1}
+                 << CellDefinition{group.height(row), CellMask::Digits3, row + 1, g * 2 + 2};
     }
     return list;
-}
-
-PaintedPicture columnHeader(const HeightTableShape& shape) {
-    PaintedPicture p{0, 40, 681, 89, {}, {}};
-    p.lines = {L::horizontal(2, 2, 679), L::horizontal(88, 2, 679), L::horizontal(68, 2, 679),
-               L::horizontal(25, 200, 679)};
-    for (int x : {2, 200, 440, 679})
-        p.lines << L::vertical(x, 2, 88);
-    for (int x : {310, 550})
-        p.lines << L::vertical(x, 25, 88);
-    p.texts = {
-        {20, 30, QStringLiteral("Половозрастные")},
-        {20, 45, QStringLiteral("группы")},
-        {300, 10, shape.groupCaptions[0]},
-        {540, 10, shape.groupCaptions[1]},
-    };
-    for (int headX : {245, 480})
-        p.texts << PaintedText{headX, 27, QStringLiteral("Всего,")} << PaintedText{headX, 39, QStringLiteral("гол.")};
-    for (int heightX : {355, 590})
-        p.texts << PaintedText{heightX, 27, QStringLiteral("Средняя")}
-                << PaintedText{heightX, 39, QStringLiteral("высота в")}
-                << PaintedText{heightX, 51, QStringLiteral("крестце,см")};
-    p.texts << PaintedText{100, 73, QStringLiteral("А")} << PaintedText{250, 73, QStringLiteral("1")}
-            << PaintedText{370, 73, QStringLiteral("2")} << PaintedText{490, 73, QStringLiteral("3")}
-            << PaintedText{610, 73, QStringLiteral("4")};
-    return p;
-}
-
-// Captions sit a little below the top of their row's fields, level with the fields' text.
-QList<PageLabel> rowCaptions(const HeightTableShape& shape) {
-    QList<PageLabel> labels;
-    for (int row = 0; row < 4; ++row)
-        labels << PageLabel{64, kRowY[row] + 3, shape.ageRowCaptions[row]};
-    labels << PageLabel{16, kRowY[4] + 3, QStringLiteral("ИТОГО")};
-    return labels;
 }
 
 // Leaving the guarded field: its notice when the guard fails, then the group's recompute in any case.
@@ -117,13 +70,11 @@ QStringList HeightGroup::ageHeads() const { return {head(0), head(1), head(2), h
 TableDefinition heightTable(const HeightTableShape& shape) {
     TableDefinition t;
     t.number = shape.number;
-    t.pageName = shape.pageName;
-    t.tabCaption = shape.tabCaption;
     t.heading = shape.heading;
-    t.pictures = {columnHeader(shape)};
-    t.labels = rowCaptions(shape);
+    for (const QString& caption : shape.ageRowCaptions)
+        t.rowCaptions << caption;
+    t.rowCaptions << QStringLiteral("ИТОГО");
     t.cells = cells(shape);
-    t.buttonsY = 368;
     t.leaveActions = leaveActions(shape);
     t.rules = rules(shape);
     // The stored totals are always the computed ones, whatever the user typed into them.

@@ -20,10 +20,7 @@ struct HeightGroup {
 
 struct HeightTableShape {
     int number;
-    QString pageName;
-    QString tabCaption;
-    PageHeading heading;
-    QString groupCaptions[2]; // painted over each group's columns
+    QString heading;
     QString ageRowCaptions[4];
     HeightGroup groups[2];
     // What leaving a group's total average height checks before the recompute.

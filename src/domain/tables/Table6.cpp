@@ -7,8 +7,6 @@
 
 namespace {
 
-using L = PaintedLine;
-
 // The cells of one sex: six rows (five age groups, then the total) of head, class 1+ and
 // average weight, numbered on from `first`.
 struct Sex {
@@ -23,9 +21,6 @@ enum Column { Head, Class, Weight };
 const int kAgeRows = 5;
 const int kTotalRow = 5;
 const int kMinimumWeight[kAgeRows] = {15, 100, 180, 200, 240};
-
-const int kColumnX[] = {200, 280, 368, 448, 528, 608};
-const int kRowY[] = {136, 168, 208, 240, 280, 328};
 
 QString cell(const Sex& sex, int row, Column column) {
     return QString::fromLatin1(sex.prefix) + QStringLiteral("%1").arg(sex.first + row * 3 + column, 2, 10, QLatin1Char('0'));
@@ -44,15 +39,14 @@ CellMask maskOf(int row, Column column) {
     return row == kTotalRow ? CellMask::Digits5 : CellMask::Digits4;
 }
 
-// Stored all bulls first, then all heifers; the tab order runs along each row, bulls then heifers.
+// Stored all bulls first, then all heifers; on the form the heifers' columns follow the bulls'.
 QList<CellDefinition> cells() {
     QList<CellDefinition> list;
     int group = 0;
     for (const Sex& sex : {kBulls, kHeifers}) {
         for (int row = 0; row <= kTotalRow; ++row)
             for (Column column : {Head, Class, Weight}) {
-                CellDefinition c{cell(sex, row, column), maskOf(row, column), kColumnX[group * 3 + column],
-                                 kRowY[row], 57, row * 6 + group * 3 + column + 1};
+                CellDefinition c{cell(sex, row, column), maskOf(row, column), row + 1, group * 3 + column + 1};
                 // Newborns are not classed.
                 c.readOnly = row == 0 && column == Class;
                 list << c;
@@ -60,54 +54,6 @@ QList<CellDefinition> cells() {
         ++group;
     }
     return list;
-}
-
-PaintedPicture columnHeader() {
-    PaintedPicture p{0, 40, 681, 89, {}, {}};
-    p.lines = {L::horizontal(2, 2, 679), L::horizontal(88, 2, 679), L::horizontal(68, 2, 679),
-               L::horizontal(25, 200, 679)};
-    for (int x : {2, 200, 440, 679})
-        p.lines << L::vertical(x, 2, 88);
-    for (int x : {260, 350, 510, 600})
-        p.lines << L::vertical(x, 25, 88);
-    p.texts = {
-        {20, 30, QStringLiteral("Половозрастные")},
-        {20, 45, QStringLiteral("группы")},
-        {300, 10, QStringLiteral("Б Ы Ч К И")},
-        {540, 10, QStringLiteral("Т Е Л К И")},
-    };
-    const QStringList captions[] = {
-        {QStringLiteral("Всего,"), QStringLiteral("гол.")},
-        {QStringLiteral("Соответ."), QStringLiteral("1 классу"), QStringLiteral("и выше")},
-        {QStringLiteral("Средняя жи-"), QStringLiteral("вая масса"), QStringLiteral("1 головы,кг")},
-    };
-    const int captionX[] = {205, 265, 355, 445, 515, 605};
-    for (int group = 0; group < 2; ++group)
-        for (int column = 0; column < 3; ++column) {
-            int y = 27;
-            for (const QString& line : captions[column]) {
-                p.texts << PaintedText{captionX[group * 3 + column], y, line};
-                y += 12;
-            }
-        }
-    p.texts << PaintedText{100, 73, QStringLiteral("А")};
-    const int numberX[] = {220, 300, 380, 470, 550, 640};
-    for (int column = 0; column < 6; ++column)
-        p.texts << PaintedText{numberX[column], 73, QString::number(column + 1)};
-    return p;
-}
-
-// Each caption sits a little below the top of its row's fields, level with their text.
-QList<PageLabel> rowCaptions() {
-    const int dy = 4;
-    return {
-        {8, kRowY[0] + dy, QStringLiteral("Новорожденные")},
-        {8, kRowY[1] + dy, QStringLiteral("в возрасте: 205 дней")},
-        {64, kRowY[2] + dy, QStringLiteral("12 мес.")},
-        {64, kRowY[3] + dy, QStringLiteral("15 мес.")},
-        {64, kRowY[4] + dy, QStringLiteral("18 мес.")},
-        {16, kRowY[5] + dy, QStringLiteral("ИТОГО")},
-    };
 }
 
 // Rows with no head are exempt; there is no upper bound.
@@ -187,13 +133,10 @@ QList<FieldAction> leaveActions(const Sex& sex, AverageRounding rounding) {
 TableDefinition build(AverageRounding rounding) {
     TableDefinition t;
     t.number = 6;
-    t.pageName = QStringLiteral("TabSheet6");
-    t.tabCaption = QStringLiteral("Таблица 6");
-    t.heading = {QStringLiteral("РАСПРЕДЕЛЕНИЕ   МОЛОДНЯКА   ПО   ЖИВОЙ   МАССЕ   В   "), 56, 400, 464, 608, 24};
-    t.pictures = {columnHeader()};
-    t.labels = rowCaptions();
+    t.heading = QStringLiteral("РАСПРЕДЕЛЕНИЕ   МОЛОДНЯКА   ПО   ЖИВОЙ   МАССЕ   В   ");
+    t.rowCaptions = {QStringLiteral("Новорожденные"), QStringLiteral("в возрасте: 205 дней"), QStringLiteral("12 мес."),
+                     QStringLiteral("15 мес."),       QStringLiteral("18 мес."),              QStringLiteral("ИТОГО")};
     t.cells = cells();
-    t.buttonsY = 368;
     t.leaveActions = leaveActions(kBulls, rounding) + leaveActions(kHeifers, rounding);
     t.rules = rules();
     t.afterRules = [rounding](CellTexts& cells) {

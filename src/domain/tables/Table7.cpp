@@ -24,10 +24,7 @@ Rule totalAverageNotZero(const HeightGroup& group) {
 TableDefinition build() {
     return heightTable({
         7,
-        QStringLiteral("TabSheet9"),
-        QStringLiteral("Таблица 7"),
-        {QStringLiteral(" РАСПРЕДЕЛЕНИЕ МОЛОДНЯКА ПО ВЫСОТЕ В КРЕСТЦЕ В"), 48, 360, 424, 592, 24},
-        {QStringLiteral("Б Ы Ч К И"), QStringLiteral("Т Е Л К И")},
+        QStringLiteral(" РАСПРЕДЕЛЕНИЕ МОЛОДНЯКА ПО ВЫСОТЕ В КРЕСТЦЕ В"),
         {QStringLiteral("205 дней"), QStringLiteral("12 мес."), QStringLiteral("15 мес."), QStringLiteral("18 мес.")},
         {bullCalves(), heifers()},
         totalAverageNotZero,

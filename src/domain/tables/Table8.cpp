@@ -22,10 +22,7 @@ Rule totalAverageWithHead(const HeightGroup& group) {
 TableDefinition build() {
     return heightTable({
         8,
-        QStringLiteral("TabSheet8"),
-        QStringLiteral("Таблица 8"),
-        {QStringLiteral(" РАСПРЕДЕЛЕНИЕ БЫКОВ И КОРОВ ПО ВЫСОТЕ В КРЕСТЦЕ В"), 24, 368, 432, 592, 24},
-        {QStringLiteral("Б Ы К И"), QStringLiteral("К О Р О В Ы")},
+        QStringLiteral(" РАСПРЕДЕЛЕНИЕ БЫКОВ И КОРОВ ПО ВЫСОТЕ В КРЕСТЦЕ В"),
         {QStringLiteral("2-Х ЛЕТ И МЛАДШЕ"), QStringLiteral("3-Х ЛЕТ"), QStringLiteral("4-Х ЛЕТ"),
          QStringLiteral("5-ТИ ЛЕТ И СТАРШЕ")},
         {bulls(), cows()},

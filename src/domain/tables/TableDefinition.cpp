@@ -2,7 +2,9 @@
 
 #include "domain/db/Schema.h"
 
+#include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 QString TableDefinition::dataTable() const { return Schema::dataTable(number); }
 
@@ -15,6 +17,16 @@ QStringList TableDefinition::cellNames() const {
     for (const CellDefinition& c : cells)
         names << c.name;
     return names;
+}
+
+QList<const CellDefinition*> TableDefinition::inFillingOrder() const {
+    QList<const CellDefinition*> order;
+    for (const CellDefinition& c : cells)
+        order << &c;
+    std::stable_sort(order.begin(), order.end(), [](const CellDefinition* a, const CellDefinition* b) {
+        return std::pair(a->row, a->column) < std::pair(b->row, b->column);
+    });
+    return order;
 }
 
 const CellDefinition& TableDefinition::cell(const QString& name) const {

@@ -8,59 +8,19 @@
 #include <QStringList>
 #include <functional>
 
-// Everything a page of the entry or correction window needs to show and run one report table.
-// Positions are pixels on the page, as the paper form's layout fixes them: the fields line up
-// under the painted header only when both are placed exactly.
+// One report table as rules and data: its cells on the grid of the paper form, their masks, the
+// recomputes run on leaving a field, the control-sum rules and the captions its workbooks and
+// messages print. Where a page shows it is the windows' business.
 
-// One input field: column name ("TM101"; the field is fieldName(name), "meTM101"), mask,
-// top-left corner, size and tab order (the window chains fields by ascending tabOrder).
+// One cell: column name ("TM101"; its field is fieldName(name), "meTM101"), mask and place on the
+// form's grid, row and column counted from 1 as the form numbers them. A person fills the form
+// along each row, row by row.
 struct CellDefinition {
     QString name;
     CellMask mask;
-    int x;
-    int y;
-    int width;
-    int tabOrder;
-    int height = 21;
-    bool readOnly = false;
-};
-
-// Painted in black with a solid pen of width 1, in the coordinates of its picture.
-struct PaintedLine {
-    int x1, y1, x2, y2;
-    static PaintedLine horizontal(int y, int x1, int x2) { return {x1, y, x2, y}; }
-    static PaintedLine vertical(int x, int y1, int y2) { return {x, y1, x, y2}; }
-};
-
-// (x, y) is the top-left corner of the text, as a canvas places text; texts keep their blanks.
-struct PaintedText {
-    int x, y;
-    QString text;
-};
-
-// A picture area of the page (column header or row captions): placed at (x, y) on the page,
-// width × height pixels, repainted with its lines and texts every time the page is loaded.
-struct PaintedPicture {
-    int x, y, width, height;
-    QList<PaintedLine> lines;
-    QList<PaintedText> texts;
-};
-
-// A plain label on the page (row captions that are not painted).
-struct PageLabel {
-    int x, y;
-    QString text;
-};
-
-// The heading row: the heading text, the year label, the word "ГОДУ" and the table's name
-// ("Таблица K"), each at its own x, all at one y.
-struct PageHeading {
-    QString text;
-    int textX;
-    int yearX;
-    int yearWordX;
-    int tableNameX;
-    int y;
+    int row;
+    int column;
+    bool readOnly = false; // never typed into (newborns are not classed)
 };
 
 // What leaving one of `fields` runs: a recompute, possibly with a guard that shows messages
@@ -71,14 +31,11 @@ struct FieldAction {
 };
 
 struct TableDefinition {
-    int number = 0;          // 1 … 9
-    QString pageName;        // "TabSheet1"; pages 7 to 9 hold Tables 9, 7, 8 by name
-    QString tabCaption;      // "Таблица 1", " Таблица 2" (with its leading blank), …
-    PageHeading heading;
-    QList<PaintedPicture> pictures;
-    QList<PageLabel> labels;
-    QList<CellDefinition> cells; // in column order of the data table
-    int buttonsY = 0;            // the row of Save, Cancel, To spreadsheet, Print, Close
+    int number = 0;               // 1 … 9
+    QString heading;              // printed before the year: "ПОРОДНЫЙ   И   КЛАССНЫЙ …   В   "
+    QStringList rowCaptions;      // the form's row captions, as a message names the row
+    QStringList columnCaptions;   // where the form numbers no columns: their captions
+    QList<CellDefinition> cells;  // in column order of the data table
     QList<FieldAction> leaveActions;
     QList<FieldAction> changeActions; // run at every edit of a listed field, instead of on leaving
     QList<Rule> rules;           // the control-sum rules, in the order they are evaluated
@@ -89,6 +46,8 @@ struct TableDefinition {
     QString tableName() const;   // "Таблица 1"
     bool hasDateSend() const;
     QStringList cellNames() const;
+    // The cells in the order a person fills the form: along each row, row by row.
+    QList<const CellDefinition*> inFillingOrder() const;
     const CellDefinition& cell(const QString& name) const;
     // Runs every action that lists the cell, in list order; returns their notices.
     QList<Notice> leave(const QString& cell, CellTexts& cells) const;

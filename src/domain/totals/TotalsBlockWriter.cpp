@@ -127,6 +127,8 @@ void TotalsBlockWriter::writeCaptions(int firstRow, int column) {
 
 void TotalsBlockWriter::writeHeading(int firstRow, const TotalsHeading& heading) {
     if (heading.kind == TotalsHeading::Breed) {
+        // The rows are sized for the sheet's 8-point type.
+        sheet_.setFontSize(CellAddress{firstRow, kHeadingColumn}, kHeadingFontSize);
         sheet_.setValue({firstRow, kHeadingColumn}, heading.text);
         return;
     }

@@ -60,7 +60,8 @@ TEST_F(ConsistencyWindowTest, ChecksARegionOrAllAndCountsTheFindings) {
     check("Оренбургская область", "2026");
     EXPECT_EQ(grid()->rowCount(), 3);
     EXPECT_EQ(grid()->index(0, 2).data().toString(), "ООО Степное");
-    EXPECT_EQ(grid()->index(0, 8).data().toString(), "40");
+    EXPECT_EQ(grid()->index(0, 8).data().toString(), "Таблица 2: 0");
+    EXPECT_EQ(grid()->index(0, 9).data().toString(), "Таблица 1: 40");
     EXPECT_EQ(child<QLabel>("lblCount")->text(), "Найдено расхождений: 3 (проверено заголовков: 2).");
     check("Все регионы", "2025");
     EXPECT_EQ(grid()->rowCount(), 0);

@@ -7,7 +7,6 @@
 #include <QTabBar>
 #include <QTest>
 #include <QWheelEvent>
-#include <algorithm>
 
 namespace {
 
@@ -136,13 +135,11 @@ TEST_F(EntryKeysTest, EnterCyclesThroughThePageFieldsInTabOrder) {
     for (int table : {1, 4, 6, 9}) {
         SCOPED_TRACE(table);
         showTable(table);
-        QList<CellDefinition> cells = reportTable(table).cells;
-        std::stable_sort(cells.begin(), cells.end(),
-                         [](const CellDefinition& a, const CellDefinition& b) { return a.tabOrder < b.tabOrder; });
-        field(cells.first().name)->setFocus();
+        const QList<const CellDefinition*> cells = reportTable(table).inFillingOrder();
+        field(cells.first()->name)->setFocus();
         for (int step = 1; step <= cells.size(); ++step) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-            ASSERT_EQ(QApplication::focusWidget(), field(cells[step % cells.size()].name)) << step;
+            ASSERT_EQ(QApplication::focusWidget(), field(cells[step % cells.size()]->name)) << step;
         }
     }
     showTable(4);

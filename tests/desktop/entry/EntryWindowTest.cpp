@@ -1,5 +1,6 @@
 #include "EntryWindowFixture.h"
 #include "OtherReader.h"
+#include "desktop/entry/PageLayout.h"
 #include "desktop/entry/TablePage.h"
 #include "domain/tables/ReportTables.h"
 #include "domain/tables/TableDefinition.h"
@@ -50,12 +51,13 @@ TEST_F(EntryWindowTest, NinePagesInTableOrder) {
 }
 
 // The fields must stand exactly where the painted header expects them.
-TEST_F(EntryWindowTest, FieldsAndButtonsStandWhereTheDefinitionsPlaceThem) {
+TEST_F(EntryWindowTest, FieldsAndButtonsStandWhereTheLayoutsPlaceThem) {
     for (const TableDefinition* table : reportTables()) {
+        const PageLayout& layout = pageLayout(table->number);
         for (const CellDefinition& cell : table->cells) {
             QLineEdit* f = field(cell.name);
             ASSERT_NE(f, nullptr);
-            EXPECT_EQ(f->geometry(), QRect(cell.x, cell.y, cell.width, cell.height)) << cell.name.toStdString();
+            EXPECT_EQ(f->geometry(), layout.fieldRect(cell)) << cell.name.toStdString();
             EXPECT_EQ(f->parentWidget(), pages()->widget(pageIndexOf(table->number)));
         }
         for (const ButtonCase& b : kButtons) {
@@ -65,7 +67,7 @@ TEST_F(EntryWindowTest, FieldsAndButtonsStandWhereTheDefinitionsPlaceThem) {
             EXPECT_EQ(button->x(), b.x);
             EXPECT_TRUE(button->isEnabled());
             if (table->number != 1 || QString(b.name) != "sbToExcel") {
-                EXPECT_EQ(button->geometry(), QRect(b.x, table->buttonsY, 35, 35)) << b.name << table->number;
+                EXPECT_EQ(button->geometry(), QRect(b.x, layout.buttonsY, 35, 35)) << b.name << table->number;
             }
         }
     }

@@ -38,7 +38,7 @@ TEST_F(EntryWorkbookTest, AllTablesGoIntoOneWorkbookAndAMissingOneStaysEmpty) {
     QTest::mouseClick(child<QPushButton>("btnAllToExcel"), Qt::LeftButton);
     EXPECT_TRUE(dialogs->errors.isEmpty()) << dialogs->errors.join('\n').toStdString();
     const QJsonObject book = readXlsx(home.file("doc/stavor.xlsx"));
-    EXPECT_EQ(valueAt(book, "table5", "M15").toString(), "75,5");
+    EXPECT_EQ(valueAt(book, "table5", "M15").toDouble(), 75.5) << "a score is a number";
     EXPECT_EQ(valueAt(book, "table9", "D17").toDouble(), 12);
     EXPECT_TRUE(valueAt(book, "table1", "D11").isNull());
     EXPECT_EQ(valueAt(book, "table1", "H2").toDouble(), 21);

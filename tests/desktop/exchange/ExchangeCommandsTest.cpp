@@ -5,12 +5,18 @@
 #include "desktop/InformationWindow.h"
 #include "desktop/MainWindow.h"
 #include "desktop/Session.h"
+#include "desktop/exchange/CollectedRegionsWindow.h"
 #include "desktop/exchange/ExchangeCommands.h"
+#include "domain/db/Schema.h"
+#include "domain/exchange/SendData.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QApplication>
 #include <QDir>
 #include <QPlainTextEdit>
+#include <QStandardItemModel>
+#include <QTableView>
 #include <QTimer>
 #include <QToolButton>
 #include <gtest/gtest.h>
@@ -27,6 +33,7 @@ protected:
         window->setCommand("actSend", [this] { exchange->send(); });
         window->setCommand("actReceive", [this] { exchange->receive(); });
         window->setCommand("actImportJet", [this] { exchange->importJet(); });
+        window->setCommand("actCollect", [this] { exchange->collect(); });
     }
     // Triggers the command and returns the text of every information window it showed, each
     // closed by its button.
@@ -119,6 +126,44 @@ TEST_F(ExchangeCommandsTest, ImportAsksToTakeTheGoodRowsAfterShowingTheRefusedOn
     // A cancelled dialog does nothing.
     exchange->setFileChooser([] { return QString(); });
     EXPECT_TRUE(triggerAll("actImportJet").isEmpty());
+}
+
+// A region's file whose Table 3 fails: refused, then taken after the question.
+TEST_F(ExchangeCommandsTest, CollectingAsksToTakeFilesWithFailingRows) {
+    EXPECT_EQ(window->findChild<QAction*>("actCollect")->text(), "Сбор данных регионов…");
+    TempProgramFolder region;
+    region.addDemoFarms();
+    for (int t = 1; t <= Schema::kReportTableCount; ++t)
+        storeFarmRow(region.db(), t, FarmTitle{.khm = 4}, {{t == 3 ? "tm302" : "tm101", 5}});
+    const QString file = sendData(region.data(), QDateTime(QDate(2026, 12, 8), QTime(9, 30))).file;
+    exchange->setFilesChooser([&] { return QStringList{file}; });
+    dialogs->answers = {true};
+
+    const QStringList shown = triggerAll("actCollect");
+    ASSERT_EQ(shown.size(), 1);
+    const QStringList lines = shown.first().split('\n');
+    ASSERT_EQ(lines.size(), 2) << shown.first().toStdString();
+    EXPECT_TRUE(lines.at(0).contains("принят: Оренбургская область (код 56), 2026 год, титулов 1")) << lines.at(0).toStdString();
+    EXPECT_TRUE(lines.at(1).startsWith("  район 1, хозяйство 4, категория 22, порода 2, Таблица 3: "));
+    ASSERT_EQ(dialogs->confirmations.size(), 1);
+    EXPECT_TRUE(dialogs->confirmations.first().startsWith("Принять файлы со строками, не прошедшими проверки?"));
+    EXPECT_EQ(home.db().select("SELECT * FROM tmjs3 WHERE khm=4").size(), 1);
+
+    // "Сданные регионы" of that year: the region with its receipt, the others not sent.
+    CollectedRegionsWindow collected(home.data(), window.get());
+    collected.show();
+    auto* year = collected.findChild<QComboBox*>("cbYear");
+    year->setCurrentText("2026");
+    collected.showYear();
+    const auto* model = qobject_cast<QStandardItemModel*>(collected.findChild<QTableView*>("gridCollected")->model());
+    const QList<QStandardItem*> found = model->findItems("Оренбургская область");
+    ASSERT_EQ(found.size(), 1);
+    EXPECT_EQ(model->item(found.first()->row(), 2)->text(), "56stavor0812260930.mdb");
+    EXPECT_EQ(model->item(found.first()->row(), 4)->text(), "1");
+    EXPECT_EQ(model->item(found.first()->row() == 0 ? 1 : 0, 1)->text(), "не сдано");
+
+    exchange->setFilesChooser([] { return QStringList(); });
+    EXPECT_TRUE(triggerAll("actCollect").isEmpty());
 }
 
 } // namespace

@@ -12,11 +12,13 @@
 #include <QFile>
 #include <QHeaderView>
 #include <QLabel>
+#include <QPageLayout>
 #include <QPrinter>
 #include <QTableWidget>
 #include <QTest>
 #include <QToolButton>
 #include <gtest/gtest.h>
+#include <numeric>
 
 namespace {
 
@@ -197,6 +199,38 @@ TEST_F(ReferenceBookWindowTest, ThePrintoutOfABookIsAPdf) {
         QFile::remove(pdf);
     }
     EXPECT_TRUE(window.report().rows.isEmpty());
+}
+
+// The printout of the farms (seven columns, three of 7 characters in the grid) keeps every word of
+// its captions whole within the page's width, and prints a sending date as a date.
+TEST_F(ReferenceBookWindowTest, ThePrintoutFitsItsColumnsToThePageWithCaptionsWhole) {
+    home.db().execute("UPDATE kodxoz SET datesend='13122026'");
+    window.openBook("kodxoz");
+    const BookReport report = window.report();
+    ASSERT_FALSE(report.rows.isEmpty());
+    const int sent = int(report.columns.size()) - 1;
+    EXPECT_EQ(report.rows.first().at(sent), "13122026") << "the grid shows the stored text";
+    EXPECT_EQ(bookReportText(report.columns.at(sent), report.rows.first().at(sent)), "13.12.2026");
+    EXPECT_EQ(bookReportText(report.columns.at(0), "13122026"), "13122026") << "only a date column";
+    for (QPageLayout::Orientation orientation : {QPageLayout::Portrait, QPageLayout::Landscape}) {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setPageSize(QPageSize(QPageSize::A4));
+        printer.setPageOrientation(orientation);
+        const int page = printer.pageLayout().paintRectPixels(printer.resolution()).width();
+        QFont bold(QStringLiteral("DejaVu Sans"));
+        bold.setPointSizeF(9);
+        bold.setBold(true);
+        const QFontMetrics captions(bold, &printer);
+        const QList<int> widths = bookColumnWidths(report, QFontMetrics(QFont(QStringLiteral("DejaVu Sans"), 9), &printer),
+                                                   captions, page);
+        ASSERT_EQ(widths.size(), report.columns.size());
+        EXPECT_LE(std::accumulate(widths.begin(), widths.end(), 0), page);
+        EXPECT_GT(std::accumulate(widths.begin(), widths.end(), 0), page * 0.98) << "the columns fill the page";
+        for (int c = 0; c < widths.size(); ++c)
+            for (const QString& word : report.columns.at(c).caption.split(' '))
+                EXPECT_LT(captions.horizontalAdvance(word), widths.at(c)) << word.toStdString();
+    }
 }
 
 } // namespace

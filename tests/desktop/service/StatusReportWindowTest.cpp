@@ -72,7 +72,8 @@ TEST_F(StatusReportWindowTest, GridHasTheCaptionsAndRelativeWidthsOfItsColumns) 
     EXPECT_LT(grid->columnWidth(7), grid->columnWidth(0));
     EXPECT_LT(grid->columnWidth(0), grid->columnWidth(1));
     EXPECT_LT(grid->columnWidth(1), grid->columnWidth(6));
-    EXPECT_EQ(grid->columnWidth(1), grid->columnWidth(5));
+    for (int c = 0; c < grid->model()->columnCount(); ++c)  // a caption wider than its width widens it
+        EXPECT_GE(grid->columnWidth(c), grid->horizontalHeader()->sectionSizeHint(c)) << c;
     EXPECT_EQ(grid->model()->rowCount(), 0);
 }
 

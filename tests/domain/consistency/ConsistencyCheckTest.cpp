@@ -1,6 +1,7 @@
 #include "FarmRows.h"
 #include "StoredColumns.h"
 #include "TempProgramFolder.h"
+#include "PrintedPages.h"
 #include "XlsxReadBack.h"
 #include "domain/consistency/ConsistencyCheck.h"
 #include "domain/consistency/ConsistencyWorkbook.h"
@@ -68,22 +69,23 @@ TEST_F(ConsistencyCheckTest, AgreeingTitlesGiveNoFinding) {
     EXPECT_EQ(findingsCountText(report), "Найдено расхождений: 0 (проверено заголовков: 3).");
 }
 
-// Each comparison found once, with both windows' messages; three values that must all agree
-// (bulls of Tables 1, 2 and 5) break two comparisons when one of them differs.
+// Each comparison found once, with both windows' messages and the values in the order the message
+// names their tables; three values that must all agree (bulls of Tables 1, 2 and 5) break two
+// comparisons when one of them differs.
 TEST_F(ConsistencyCheckTest, EachKindOfDisagreementIsFoundOnceWithItsValues) {
     const struct {
         const char* name;
         StoredColumns change;
         QList<Expected> expected;
     } cases[] = {
-        {"Table 2 cows", {{{2, "tm207"}, 39}}, {{cows2, 40, 39}}},
-        {"Table 3 cows", {{{3, "tm331"}, 41}}, {{cows3, 40, 41}}},
+        {"Table 2 cows", {{{2, "tm207"}, 39}}, {{cows2, 39, 40}}},
+        {"Table 3 cows", {{{3, "tm331"}, 41}}, {{cows3, 41, 40}}},
         {"Table 4 all cows", {{{4, "tm431"}, 21}}, {{total4, 41, 40}}},
-        {"Table 4 purebred", {{{4, "tm401"}, 11}}, {{pure4, 30, 31}}},
-        {"Table 4 3rd generation", {{{4, "tm424"}, 2}}, {{third4, 10, 9}}},
-        {"Table 1 bulls", {{{1, "tm108"}, 4}}, {{bulls2, 4, 3}, {bulls5, 4, 3}}},
-        {"Table 2 bulls", {{{2, "tm214"}, 4}}, {{bulls2, 3, 4}, {bulls25, 4, 3}}},
-        {"Table 5 bulls", {{{5, "tm553"}, 5}}, {{bulls5, 3, 5}, {bulls25, 3, 5}}},
+        {"Table 4 purebred", {{{4, "tm401"}, 11}}, {{pure4, 31, 30}}},
+        {"Table 4 3rd generation", {{{4, "tm424"}, 2}}, {{third4, 9, 10}}},
+        {"Table 1 bulls", {{{1, "tm108"}, 4}}, {{bulls2, 3, 4}, {bulls5, 3, 4}}},
+        {"Table 2 bulls", {{{2, "tm214"}, 4}}, {{bulls2, 4, 3}, {bulls25, 4, 3}}},
+        {"Table 5 bulls", {{{5, "tm553"}, 5}}, {{bulls5, 5, 3}, {bulls25, 3, 5}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -103,16 +105,17 @@ TEST_F(ConsistencyCheckTest, EachKindOfDisagreementIsFoundOnceWithItsValues) {
 TEST_F(ConsistencyCheckTest, OnlyTable1StoredComparesWithZeroAndNamesTheTitle) {
     storeTitle({.khm = 2, .porm = 3}, {{{1, "tm122"}, 40}}, {1});
     const ConsistencyReport report = checkConsistency(home.db(), "", "2026");
-    EXPECT_EQ(found(report), (QList<Expected>{{cows2, 40, 0}, {cows3, 40, 0}, {total4, 0, 40}}));
+    EXPECT_EQ(found(report), (QList<Expected>{{cows2, 0, 40}, {cows3, 0, 40}, {total4, 0, 40}}));
     const ConsistencyFinding& first = report.findings.first();
     EXPECT_EQ(QStringList({first.title.region, first.title.district, first.title.farm, first.title.category,
                            first.title.breed, first.title.title.godm}),
               QStringList({"Оренбургская область", "Адамовский", "ООО Степное", "Племенные репродукторы",
                            "Герефордская", "2026"}));
-    EXPECT_EQ(std::pair(first.leftTable, first.rightTable), std::pair(1, 2));
+    EXPECT_EQ(std::pair(first.leftTable, first.rightTable), std::pair(2, 1)) << "as the message names them";
     // Table 4 is not stored: its comparison is corrected on Table 1.
     EXPECT_EQ(report.findings.last().tableToCorrect, 1);
-    EXPECT_EQ(findingTexts(first).at(6), "Таблица 1 – Таблица 2");
+    EXPECT_EQ(findingTexts(first).mid(6, 1) + findingTexts(first).mid(8),
+              (QStringList{"Таблица 2 – Таблица 1", "Таблица 2: 0", "Таблица 1: 40"}));
 }
 
 TEST_F(ConsistencyCheckTest, ScopeIsOneYearAndOneRegionOrAll) {
@@ -148,7 +151,13 @@ TEST_F(ConsistencyCheckTest, WorkbookHasHeadingCountAndOneRowAFinding) {
     EXPECT_EQ(value("H3").toString(), "Сообщение");
     EXPECT_EQ(value("C4").toString(), "СПК Заря");
     EXPECT_EQ(value("H4").toString(), cows2);
-    EXPECT_EQ(value("I4").toInt(), 40);
+    // The values are numbers, in the message's order, each shown with its table's name.
+    EXPECT_EQ(value("G4").toString(), "Таблица 2 – Таблица 1");
+    EXPECT_EQ(value("I3").toString(), "В первой таблице");
+    EXPECT_EQ(value("I4").toInt(), 0);
+    EXPECT_EQ(value("J4").toInt(), 40);
+    EXPECT_EQ(cells.value("I4").toObject().value("numberFormat").toString(), "\"Таблица 2: \"0");
+    EXPECT_EQ(cells.value("J4").toObject().value("numberFormat").toString(), "\"Таблица 1: \"0");
     EXPECT_EQ(value("J6").toInt(), 40);
     EXPECT_FALSE(value("A7").isValid());
 }
@@ -164,8 +173,17 @@ TEST_F(ConsistencyCheckTest, WorkbookPrintsAllColumnsUnderTheHeadingOnEveryPage)
     const QJsonObject sheet = sheetOf(
         readXlsx(saveXlsxToDoc(book, home.path(), QString::fromLatin1(kConsistencyWorkbookFile))), "Проверка");
     EXPECT_EQ(sheet.value("printTitleRows").toString(), "$1:$3");
-    EXPECT_EQ(sheet.value("scale").toInt(), book.sheetAt(0).pageSetup().scale);
+    EXPECT_TRUE(sheet.value("fitToPage").toBool());
+    EXPECT_EQ(sheet.value("fitToWidth").toInt(), 1);
+    EXPECT_EQ(sheet.value("fitToHeight").toInt(), 0) << "as many pages down as the findings need";
     EXPECT_EQ(sheet.value("orientation").toString(), "landscape");
+    // Each program scales the columns to the paper by its own measure: Excel and LibreOffice with
+    // Calibri's metric twin at a legible size, LibreOffice without it smaller but as wide.
+    const PrintedPages excel = printedPages(sheet, WidthMeasure::Calibri);
+    const PrintedPages widest = printedPages(sheet, WidthMeasure::Widest);
+    EXPECT_GE(excel.smallestNumbers.front(), 7.5);
+    for (const PrintedPages& printed : {excel, widest})
+        EXPECT_LE(printed.width, printed.paperWidth + 0.5);
 }
 
 } // namespace

@@ -163,16 +163,7 @@ TEST_F(CorrectionVariantTest, LeaveActionsThatTheCorrectionDropsOrMovesToEditing
     EXPECT_TRUE(reportTable(5).changeActions.isEmpty());
 }
 
-TEST(CorrectionTablesTest, CaptionAndMaskDifferences) {
-    const auto labels = [](const TableDefinition& t) {
-        QStringList texts;
-        for (const PageLabel& l : t.labels)
-            texts << l.text;
-        return texts;
-    };
-    EXPECT_TRUE(labels(correctionTable(6)).contains("в возрасте: 7 мес."));
-    EXPECT_FALSE(labels(correctionTable(6)).contains("в возрасте: 205 дней"));
-    EXPECT_TRUE(labels(reportTable(6)).contains("в возрасте: 205 дней"));
+TEST(CorrectionTablesTest, MaskDifference) {
     EXPECT_EQ(correctionTable(3).cell("TM321").mask, CellMask::Digits5);
     EXPECT_EQ(reportTable(3).cell("TM321").mask, CellMask::Digits4);
 }

@@ -1,4 +1,5 @@
 #include "FarmRows.h"
+#include "PrintedPages.h"
 #include "TempProgramFolder.h"
 #include "XlsxReadBack.h"
 #include "domain/db/Schema.h"
@@ -28,9 +29,11 @@ QJsonValue cellValue(const QJsonObject& sheet, const QString& address) {
 
 bool isScore(int table, const QString& cell) { return isDecimal(reportTable(table).cell(cell).mask); }
 
-// A value of its own for every cell: table × 1000 + position, a score with a tenth.
+// A value of its own for every cell: table × 1000 + position; a score with a tenth, or whole.
+double scoreAt(int index) { return 10 + index + (index % 2 ? 0.5 : 0); }
+
 QVariant storedValue(int table, int index, const QString& cell) {
-    return isScore(table, cell) ? QVariant(10 + index + 0.5) : QVariant(table * 1000 + index + 1);
+    return isScore(table, cell) ? QVariant(scoreAt(index)) : QVariant(table * 1000 + index + 1);
 }
 
 class FarmWorkbookTest : public ::testing::Test {
@@ -103,11 +106,12 @@ TEST_F(FarmWorkbookTest, EveryStoredCellIsReadBackAtItsPlace) {
         const QList<FarmCell> cells = farmSheetMap(t).dataCells();
         for (int i = 0; i < cells.size(); ++i) {
             const QString& name = cells.at(i).column;
-            const QJsonValue value = cellValue(sheet, cellName(cells.at(i).cell));
-            if (isScore(t, name))
-                EXPECT_EQ(value.toString(), QStringLiteral("%1,5").arg(10 + i)) << name.toStdString();
-            else
-                EXPECT_EQ(value.toDouble(), t * 1000 + i + 1) << name.toStdString();
+            const QJsonObject cell = sheet.value("cells").toObject().value(cellName(cells.at(i).cell)).toObject();
+            const QJsonValue value = cell.value("value");
+            EXPECT_TRUE(value.isDouble()) << name.toStdString() << " is a number the spreadsheet sums";
+            // A score shows one decimal whether whole or not, as the form's field does.
+            EXPECT_EQ(cell.value("numberFormat").toString(), isScore(t, name) ? "0.0" : "General") << name.toStdString();
+            EXPECT_EQ(value.toDouble(), isScore(t, name) ? scoreAt(i) : t * 1000 + i + 1) << name.toStdString();
         }
         const QStringList codes{"56", "1", "2", "22", "2", "2026"};
         const QList<FarmCell> title = farmSheetMap(t).titleCells();
@@ -141,14 +145,29 @@ TEST_F(FarmWorkbookTest, SheetsCarryTheFormsHeadingAndCaptions) {
     EXPECT_EQ(value.value("border").toArray().at(0).toString(), "thin");
 }
 
-// Each form is one printed page: all of the sheet, at a fixed scale at which the widest-measuring
-// program still fits it on its sheet of paper.
+// The largest value a field takes.
+double largestOf(CellMask mask) {
+    switch (mask) {
+    case CellMask::Digits3: return 999;
+    case CellMask::Digits4: return 9999;
+    case CellMask::Digits5: return 99999;
+    case CellMask::Digits6: return 999999;
+    case CellMask::Decimal2_1: break;
+    }
+    return 99.9;
+}
+
+// Each form is one printed page: all of the sheet, which each program scales to fit its sheet of
+// paper by its own measure. Filled with the largest values its fields take, every form prints
+// them whole and, in Excel or LibreOffice with Calibri's metric twin, at 7.5 points or more.
 TEST_F(FarmWorkbookTest, EachFormPrintsWholeOnOneSheetOfPaper) {
-    storeAll();
     QList<int> all;
     for (int t = 1; t <= Schema::kReportTableCount; ++t)
         all << t;
-    const Workbook book = buildFarmWorkbook(home.db(), kTitle, all);
+    Workbook book = buildFarmWorkbook(home.db(), kTitle, all, FarmWorkbookContent::Blank);
+    for (int t = 1; t <= Schema::kReportTableCount; ++t)
+        for (const FarmCell& cell : farmSheetMap(t).dataCells())
+            book.sheetAt(t - 1).setValue(cell.cell, largestOf(reportTable(t).cell(cell.column).mask));
     EXPECT_EQ(sheetsOverflowingPaper(book), QStringList{});
     const QString path = home.file("book.xlsx");
     saveXlsx(book, path);
@@ -163,12 +182,26 @@ TEST_F(FarmWorkbookTest, EachFormPrintsWholeOnOneSheetOfPaper) {
         sheet.forEachCell([&](CellAddress cell, const CellValue&, FormatId) {
             EXPECT_TRUE(setup.printArea->contains(cell)) << cell.row << ":" << cell.column;
         });
+        EXPECT_TRUE(numbersTooWide(sheet).isEmpty()) << numbersTooWide(sheet).join(u'\n').toStdString();
         const QJsonObject back = written.at(i).toObject();
         EXPECT_EQ(back.value("rowBreaks").toArray().size(), 0);
-        EXPECT_FALSE(back.value("fitToPage").toBool());
-        EXPECT_EQ(back.value("scale").toInt(), setup.scale);
+        EXPECT_TRUE(back.value("fitToPage").toBool());
+        EXPECT_EQ(back.value("fitToWidth").toInt(), 1);
+        EXPECT_EQ(back.value("fitToHeight").toInt(), 1);
         EXPECT_EQ(back.value("orientation").toString(),
                   setup.orientation == PageOrientation::Landscape ? "landscape" : "portrait");
+        EXPECT_TRUE(hashedNumbers(back).isEmpty()) << hashedNumbers(back).join(u' ').toStdString();
+        const PrintedPages excel = printedPages(back, WidthMeasure::Calibri);
+        const PrintedPages widest = printedPages(back, WidthMeasure::Widest);
+        ASSERT_EQ(excel.smallestNumbers.size(), 1u);
+        EXPECT_GE(excel.smallestNumbers.front(), 7.5);
+        EXPECT_GE(excel.scale, widest.scale) << "Excel prints no smaller than LibreOffice without the twin";
+        EXPECT_NEAR(printedNumberSizes(sheet, PrintMeasure::Calibri).front(), excel.smallestNumbers.front(), 0.1);
+        EXPECT_NEAR(printedNumberSizes(sheet, PrintMeasure::Widest).front(), widest.smallestNumbers.front(), 0.1);
+        for (const PrintedPages& printed : {excel, widest}) {
+            EXPECT_LE(printed.width, printed.paperWidth + 0.5);
+            EXPECT_LE(printed.tallest, printed.paperHeight + 0.5);
+        }
     }
 }
 

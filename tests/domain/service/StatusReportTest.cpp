@@ -3,6 +3,7 @@
 #include "XlsxReadBack.h"
 #include "domain/service/StatusReport.h"
 #include "domain/service/StatusWorkbook.h"
+#include "PrintedPages.h"
 #include "domain/spreadsheet/PrintLayout.h"
 #include "domain/spreadsheet/Workbook.h"
 #include "domain/spreadsheet/XlsxWriter.h"
@@ -131,7 +132,8 @@ TEST_F(StatusReportTest, AnEmptyReportGivesTheHeadingsAlone) {
 }
 
 // Forty titles a page under the repeated heading rows, at a scale that fits a page's width and
-// height on its sheet of paper.
+// height on its sheet of paper and prints every number whole at 7.5 points or more, in Excel and
+// in LibreOffice with or without Calibri's metric twin (the scale is fixed).
 TEST_F(StatusReportTest, ALongReportPrintsPagesOfFortyTitlesUnderTheHeading) {
     const struct {
         int titles;
@@ -156,6 +158,15 @@ TEST_F(StatusReportTest, ALongReportPrintsPagesOfFortyTitlesUnderTheHeading) {
         EXPECT_EQ(sheet.value("printTitleRows").toString(), "$1:$5");
         EXPECT_FALSE(sheet.value("fitToPage").toBool());
         EXPECT_EQ(sheet.value("scale").toInt(), book.sheetAt(0).pageSetup().scale);
+        EXPECT_TRUE(hashedNumbers(sheet).isEmpty()) << hashedNumbers(sheet).join(u' ').toStdString();
+        for (WidthMeasure measure : {WidthMeasure::Calibri, WidthMeasure::Widest}) {
+            const PrintedPages printed = printedPages(sheet, measure);
+            EXPECT_LE(printed.width, printed.paperWidth);
+            EXPECT_LE(printed.tallest, printed.paperHeight);
+            ASSERT_EQ(printed.smallestNumbers.size(), size_t(c.breaks.size() + 1));
+            for (size_t page = 0; page < printed.smallestNumbers.size() && c.titles > 0; ++page)
+                EXPECT_GE(printed.smallestNumbers[page], 7.5) << "page " << page + 1;
+        }
     }
 }
 

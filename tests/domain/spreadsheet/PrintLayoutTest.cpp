@@ -160,4 +160,69 @@ TEST(PrintFitTest, FittingChoosesTheOrientationWithTheLargerScale) {
     }
 }
 
+struct NumberSizeCase {
+    const char* name;
+    bool programFits;               // fitToWidth without breaks: each program scales by its own measure
+    int columns;                    // of width 9: 68 points by the widest measure, 51 by Calibri's
+    std::vector<double> calibri;    // the smallest printed number of each page, points
+    std::vector<double> widest;
+};
+
+// A number's printed size is its font size at the scale the printing program uses: a fixed scale
+// is the same for all, a fit to the paper each program's own. A 10-point number on the first 30
+// rows, an 8-point one below.
+TEST(PrintFitTest, NumbersPrintAtTheirFontSizeTimesEachProgramsScale) {
+    const NumberSizeCase cases[] = {
+        {"fixed", false, 7, {10, 8}, {10, 8}},      // two pages of 30 rows at 100 %
+        {"fittedNarrow", true, 7, {8}, {8}},        // one flowing page, full size by both measures
+        {"fittedWide", true, 10, {8}, {6.32}},      // 538.6 / 680: 79 % by the widest measure only
+        {"fittedWider", true, 14, {6}, {4.48}},     // 538.6 / 714 = 75 % and 538.6 / 952 = 56 %
+    };
+    for (const NumberSizeCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        Workbook book;
+        Worksheet& sheet = gridSheet(book, QStringLiteral("табл1"), c.columns, 9, 60, 12);
+        sheet.pageSetup().rowsPerPage = c.programFits ? 0 : 30;
+        sheet.pageSetup().fitToWidth = c.programFits;
+        sheet.setFontSize(CellAddress{10, 1}, 10);
+        sheet.setValue({10, 1}, 123);
+        sheet.setValue({12, 1}, QStringLiteral("текст"));
+        sheet.setFontSize(CellAddress{40, 2}, 8);
+        sheet.setValue({40, 2}, 5);
+        const std::vector<double> calibri = printedNumberSizes(sheet, PrintMeasure::Calibri);
+        const std::vector<double> widest = printedNumberSizes(sheet, PrintMeasure::Widest);
+        ASSERT_EQ(calibri.size(), c.calibri.size());
+        ASSERT_EQ(widest.size(), c.widest.size());
+        for (size_t page = 0; page < calibri.size(); ++page) {
+            EXPECT_NEAR(calibri[page], c.calibri[page], 0.01) << page;
+            EXPECT_NEAR(widest[page], c.widest[page], 0.01) << page;
+        }
+    }
+}
+
+// A number wider than its column, in the cell's font and number format, prints as "###"; a merged
+// range gives it all its columns.
+TEST(PrintFitTest, NumbersWiderThanTheirColumnsAreFound) {
+    Workbook book;
+    Worksheet& sheet = book.addSheet(QStringLiteral("табл2"));
+    for (int column = 1; column <= 4; ++column)
+        sheet.setColumnWidth(column, 3.2);
+    CellFormat bold;
+    bold.fontSize = 10;
+    bold.bold = true;
+    sheet.setCell({1, 1}, 2026, sheet.addFormat(bold));   // "В###ГОДУ"
+    sheet.setMergedValue(CellRange({2, 1}, {2, 2}), 2026, bold);
+    CellFormat small;
+    small.fontSize = 8;
+    sheet.setCell({3, 1}, 2026, sheet.addFormat(small));
+    small.numberFormat = QStringLiteral("0.0");
+    sheet.setCell({4, 1}, 26.04, sheet.addFormat(small)); // "26,0"
+    sheet.setCell({5, 1}, 226.04, sheet.addFormat(small)); // "226,0"
+    sheet.setValue({6, 3}, QStringLiteral("текст шире графы"));
+    EXPECT_EQ(numbersTooWide(sheet), (QStringList{QStringLiteral("табл2: строка 1, графа 1: 2026"),
+                                                  QStringLiteral("табл2: строка 5, графа 1: 226.0")}));
+    fitColumnsToContents(sheet, 1, 1, 1);
+    EXPECT_TRUE(numbersTooWide(sheet).isEmpty());
+}
+
 } // namespace

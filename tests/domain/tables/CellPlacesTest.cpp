@@ -9,7 +9,7 @@
 namespace {
 
 // Rows named by their captions (with the caption that heads them, where one does), columns by the
-// printed column number or, on pages without numbers, by their caption.
+// printed column number or, on forms without numbers, by their caption.
 TEST(CellPlacesTest, CellsAreNamedAsTheirPagePrintsThem) {
     const struct {
         const char* cell;
@@ -17,12 +17,13 @@ TEST(CellPlacesTest, CellsAreNamedAsTheirPagePrintsThem) {
     } cases[] = {
         {"TM104", "Таблица 1, строка «Всего КРС», колонка 4"},
         {"TM122", "Таблица 1, строка «В том числе коровы», колонка 1"},
-        {"TM130", "Таблица 1, строка «телки старше 2-х лет и нетели», колонка 2"},
+        {"TM130", "Таблица 1, строка «В том числе телки старше 2-х лет и нетели», колонка 2"},
         {"TM201", "Таблица 2, строка «Коровы», колонка «до 2-х лет»"},
         {"TM213", "Таблица 2, строка «Быки-производители», колонка «8 лет и старше»"},
         {"TM321", "Таблица 3, строка «5 лет и старше», колонка 1"},
         {"TM340", "Таблица 3, строка «Всего по стаду», колонка 10"},
-        {"TM417", "Таблица 4, строка «ПЕРВЫЙ ОТЕЛ Всего, гол.», колонка «III поколение»"},
+        {"TM417", "Таблица 4, строка «ПЕРВЫЙ ОТЕЛ Выращено телят к отъему Всего, гол.», колонка «III поколение»"},
+        {"TM437", "Таблица 4, строка «ВТОРОЙ ОТЕЛ Выращено телят к отъему Сред. живая масса 1 гол,кг», колонка «ВСЕГО»"},
         {"TM445", "Таблица 4, строка «СРЕДНЕЕ ПО СТАДУ Сред. живая масса в 205 дней», колонка «ВСЕГО»"},
         {"TM514", "Таблица 5, строка «3-х лет», колонка 1"},
         {"TM565", "Таблица 5, строка «ИТОГО», колонка 13"},
@@ -36,24 +37,20 @@ TEST(CellPlacesTest, CellsAreNamedAsTheirPagePrintsThem) {
     EXPECT_EQ(describeCellPlace("TM136"), "");
 }
 
-// Every field of every page can be told from the others by its row and column names alone.
+// Every cell of every form can be told from the others by its row and column names alone.
 TEST(CellPlacesTest, EveryCellHasItsOwnRowAndColumnName) {
     for (const TableDefinition* table : reportTables()) {
         QSet<QString> places;
-        QHash<int, QString> rowByY;
-        QHash<int, QString> columnByX;
+        QSet<QString> rows;
+        QSet<QString> columns;
         for (const CellDefinition& cell : table->cells) {
-            SCOPED_TRACE(cell.name.toStdString());
             const CellPlace place = cellPlace(*table, cell.name);
-            EXPECT_TRUE(place.row.contains(u'«')) << place.row.toStdString();
-            EXPECT_EQ(rowByY.value(cell.y, place.row), place.row);
-            rowByY.insert(cell.y, place.row);
-            EXPECT_EQ(columnByX.value(cell.x + cell.width / 2, place.column), place.column);
-            columnByX.insert(cell.x + cell.width / 2, place.column);
             places.insert(place.row + place.column);
+            rows.insert(place.row);
+            columns.insert(place.column);
         }
         EXPECT_EQ(places.size(), table->cells.size()) << table->number;
-        EXPECT_EQ(QSet<QString>(rowByY.begin(), rowByY.end()).size(), rowByY.size()) << table->number;
+        EXPECT_EQ(rows.size() * columns.size(), table->cells.size()) << table->number;
     }
 }
 

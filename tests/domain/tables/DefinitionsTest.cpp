@@ -3,6 +3,8 @@
 #include "domain/tables/TableDefinition.h"
 
 #include <QSet>
+#include <algorithm>
+#include <utility>
 #include <gtest/gtest.h>
 
 namespace {
@@ -32,10 +34,6 @@ TEST(DefinitionsTest, RulesAndActionsNameCellsOfTheirTable) {
     for (const TableDefinition* t : reportTables()) {
         SCOPED_TRACE(t->number);
         const QStringList names = t->cellNames();
-        QSet<int> tabOrders;
-        for (const CellDefinition& c : t->cells)
-            tabOrders.insert(c.tabOrder);
-        EXPECT_EQ(tabOrders.size(), t->cells.size());
         for (const Rule& r : t->rules)
             EXPECT_TRUE(r.focus.isEmpty() || names.contains(r.focus)) << r.focus.toStdString();
         for (const FieldAction& a : t->leaveActions)
@@ -44,53 +42,40 @@ TEST(DefinitionsTest, RulesAndActionsNameCellsOfTheirTable) {
     }
 }
 
-TEST(DefinitionsTest, FieldsAndPicturesLieOnThePage) {
+// The cells fill the form's grid: each place holds one cell, every row has its caption and, where
+// the form numbers no columns, every column too, so a message can name any cell's place.
+TEST(DefinitionsTest, CellsFillTheCaptionedGridOfTheForm) {
     for (const TableDefinition* t : reportTables()) {
         SCOPED_TRACE(t->number);
-        for (const PaintedPicture& p : t->pictures) {
-            for (const PaintedLine& l : p.lines) {
-                EXPECT_LE(std::max(l.x1, l.x2), p.width);
-                EXPECT_LE(std::max(l.y1, l.y2), p.height);
-            }
-        }
+        QSet<std::pair<int, int>> places;
+        int columns = 0;
         for (const CellDefinition& c : t->cells) {
-            EXPECT_LE(c.x + c.width, 700) << c.name.toStdString();
-            EXPECT_LT(c.y + c.height, t->buttonsY) << c.name.toStdString();
+            places.insert({c.row, c.column});
+            columns = std::max(columns, c.column);
+            EXPECT_GE(c.row, 1);
+            EXPECT_GE(c.column, 1);
         }
+        EXPECT_EQ(places.size(), t->cells.size());
+        EXPECT_EQ(t->rowCaptions.size() * columns, t->cells.size());
+        EXPECT_TRUE(t->columnCaptions.isEmpty() || t->columnCaptions.size() == columns);
     }
 }
 
-// Where each table's page sits in the window and how it is headed, as the user sees it.
-struct PageCase {
-    int table;
-    const char* pageName;
-    const char* tabCaption;
-    const char* heading;
-    int headingY;
-    int buttonsY;
-};
-
-TEST(DefinitionsTest, PagesAndHeadings) {
-    const PageCase cases[] = {
-        {1, "TabSheet1", "Таблица 1", "ПОРОДНЫЙ   И   КЛАССНЫЙ   СОСТАВ   КРС   В   ", 32, 344},
-        {2, "TabSheet2", " Таблица 2", "РАСПРЕДЕЛЕНИЕ   ПРОБОНИТИРОВАННЫХ   КОРОВ   И   БЫКОВ   В   ", 32, 344},
-        {3, "TabSheet3", "Таблица 3", "РАСПРЕДЕЛЕНИЕ   КОРОВ   ПО   ЖИВОЙ   МАССЕ  ПРИ   БОНИТОРОВКЕ   В  ", 32, 344},
-        {4, "TabSheet4", "Таблица 4", "ХАРАКТЕРИСТИКА   КОРОВ   ПО   МОЛОЧНОСТИ (живая масса в 7 мес.)   В   ", 24, 384},
-        {5, "TabSheet5", "Таблица 5", "РАСПРЕДЕЛЕНИЕ   БЫКОВ   ПО   ЖИВОЙ   МАССЕ   ПРИ   БОНИТИРОВКЕ   В   ", 24, 368},
-        {6, "TabSheet6", "Таблица 6", "РАСПРЕДЕЛЕНИЕ   МОЛОДНЯКА   ПО   ЖИВОЙ   МАССЕ   В   ", 24, 368},
-        {7, "TabSheet9", "Таблица 7", " РАСПРЕДЕЛЕНИЕ МОЛОДНЯКА ПО ВЫСОТЕ В КРЕСТЦЕ В", 24, 368},
-        {8, "TabSheet8", "Таблица 8", " РАСПРЕДЕЛЕНИЕ БЫКОВ И КОРОВ ПО ВЫСОТЕ В КРЕСТЦЕ В", 24, 368},
-        {9, "TabSheet7", "Таблица 9", "КЛАССНОСТЬ   РЕАЛИЗОВАННОГО   ПЛЕМЕННОГО   МОЛОДНЯКА,гол.    В   ", 24, 368},
+// The headings the workbooks print before the year.
+TEST(DefinitionsTest, Headings) {
+    const char* const headings[] = {
+        "ПОРОДНЫЙ   И   КЛАССНЫЙ   СОСТАВ   КРС   В   ",
+        "РАСПРЕДЕЛЕНИЕ   ПРОБОНИТИРОВАННЫХ   КОРОВ   И   БЫКОВ   В   ",
+        "РАСПРЕДЕЛЕНИЕ   КОРОВ   ПО   ЖИВОЙ   МАССЕ  ПРИ   БОНИТОРОВКЕ   В  ",
+        "ХАРАКТЕРИСТИКА   КОРОВ   ПО   МОЛОЧНОСТИ (живая масса в 7 мес.)   В   ",
+        "РАСПРЕДЕЛЕНИЕ   БЫКОВ   ПО   ЖИВОЙ   МАССЕ   ПРИ   БОНИТИРОВКЕ   В   ",
+        "РАСПРЕДЕЛЕНИЕ   МОЛОДНЯКА   ПО   ЖИВОЙ   МАССЕ   В   ",
+        " РАСПРЕДЕЛЕНИЕ МОЛОДНЯКА ПО ВЫСОТЕ В КРЕСТЦЕ В",
+        " РАСПРЕДЕЛЕНИЕ БЫКОВ И КОРОВ ПО ВЫСОТЕ В КРЕСТЦЕ В",
+        "КЛАССНОСТЬ   РЕАЛИЗОВАННОГО   ПЛЕМЕННОГО   МОЛОДНЯКА,гол.    В   ",
     };
-    for (const PageCase& c : cases) {
-        SCOPED_TRACE(c.table);
-        const TableDefinition& t = reportTable(c.table);
-        EXPECT_EQ(t.pageName, QString::fromUtf8(c.pageName));
-        EXPECT_EQ(t.tabCaption, QString::fromUtf8(c.tabCaption));
-        EXPECT_EQ(t.heading.text, QString::fromUtf8(c.heading));
-        EXPECT_EQ(t.heading.y, c.headingY);
-        EXPECT_EQ(t.buttonsY, c.buttonsY);
-    }
+    for (int table = 1; table <= 9; ++table)
+        EXPECT_EQ(reportTable(table).heading, QString::fromUtf8(headings[table - 1])) << table;
 }
 
 // The masks that differ within a table: a field one digit short refuses a real count.

@@ -120,8 +120,8 @@ TEST_F(ReportTableStoreTest, OtherTitlesAreNotTouched) {
 TEST_F(ReportTableStoreTest, DecimalCellsLoadWithOneDecimalAndAComma) {
     TableDefinition scores;
     scores.number = 5;
-    scores.cells = {{"TM513", CellMask::Decimal2_1, 0, 0, 40, 1}, {"TM526", CellMask::Decimal2_1, 0, 0, 40, 2},
-                    {"TM501", CellMask::Digits4, 0, 0, 40, 3}};
+    scores.cells = {{"TM513", CellMask::Decimal2_1, 1, 13}, {"TM526", CellMask::Decimal2_1, 2, 13},
+                    {"TM501", CellMask::Digits4, 1, 1}};
     CellValues scoreCells({&scores});
     home.db().execute("INSERT INTO tmjs5 (TM501, TM513, TM526, oblm, rnm, khm, kkhm, porm, godm) "
                       "VALUES (12, 75, 75.5, 56, 1, 1, 11, 1, 2026)");

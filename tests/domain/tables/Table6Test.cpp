@@ -1,7 +1,6 @@
 #include "TableCheckCase.h"
 #include "domain/tables/Table6.h"
 
-#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
@@ -118,7 +117,7 @@ TEST_F(Table6Test, ClassFieldsRewriteOnlyTheClassTotal) {
     EXPECT_EQ(cells.text("TM6t34"), "7");
 }
 
-TEST(Table6LayoutTest, NewbornClassCellsAreReadOnly) {
+TEST(Table6FormTest, NewbornClassCellsAreReadOnly) {
     QStringList readOnly;
     for (const CellDefinition& c : table6().cells)
         if (c.readOnly)
@@ -126,13 +125,11 @@ TEST(Table6LayoutTest, NewbornClassCellsAreReadOnly) {
     EXPECT_EQ(readOnly, QStringList({"TM6b02", "TM6t20"}));
 }
 
-// Stored bulls first, then heifers; entered along each row, bulls then heifers.
-TEST(Table6LayoutTest, TabOrderRunsAlongEachRow) {
-    QList<CellDefinition> byTab = table6().cells;
-    std::sort(byTab.begin(), byTab.end(), [](const auto& a, const auto& b) { return a.tabOrder < b.tabOrder; });
+// Stored bulls first, then heifers; filled along each row, bulls then heifers.
+TEST(Table6FormTest, FilledAlongEachRow) {
     QStringList order;
-    for (const CellDefinition& c : byTab)
-        order << c.name;
+    for (const CellDefinition* c : table6().inFillingOrder())
+        order << c->name;
     EXPECT_EQ(order.mid(0, 9), QStringList({"TM6b01", "TM6b02", "TM6b03", "TM6t19", "TM6t20", "TM6t21", "TM6b04",
                                             "TM6b05", "TM6b06"}));
     EXPECT_EQ(order.mid(30), QStringList({"TM6b16", "TM6b17", "TM6b18", "TM6t34", "TM6t35", "TM6t36"}));

@@ -1,3 +1,4 @@
+#include "PrintedPages.h"
 #include "TotalsSheetReadBack.h"
 #include "domain/db/Schema.h"
 #include "domain/spreadsheet/PrintLayout.h"
@@ -7,11 +8,13 @@
 
 #include <QJsonArray>
 #include <algorithm>
+#include <cmath>
 #include <gtest/gtest.h>
 
 namespace {
 
 const QString kBeefBreeds = QStringLiteral("ПОРОДЫ МЯСНОГО НАПРАВЛЕНИЯ");
+constexpr double kSmallestLegible = 7.5; // points, printed
 
 // A fresh template with a writer on one table's sheet.
 class BlockWriterTest : public ::testing::Test {
@@ -88,8 +91,10 @@ TEST_P(PageBreakTest, AFullPageRepeatsTheHeaderWithTheNextPageNumber) {
 
     const SheetReadBack s = readBack();
     // The copy starts on row 71, the first row of the second printed page.
-    EXPECT_EQ(s.text(70 + layout.yearCell.row, layout.yearCell.column - 1), s.text(layout.yearCell.row, layout.yearCell.column - 1));
-    EXPECT_FALSE(s.text(70 + layout.yearCell.row, layout.yearCell.column - 1).isEmpty());
+    // The heading stands before the year, or wrapped over the columns from the first.
+    const auto heading = [&](int row) { return s.text(row, 1) + s.text(row, layout.yearCell.column - 1); };
+    EXPECT_EQ(heading(70 + layout.yearCell.row), heading(layout.yearCell.row));
+    EXPECT_FALSE(heading(70 + layout.yearCell.row).isEmpty());
     EXPECT_EQ(s.value(70 + layout.yearCell.row, layout.yearCell.column).toDouble(), 2026);
     EXPECT_EQ(s.text(70 + c.headerRows, 2), "Оренбургская область");
     EXPECT_EQ(s.value(72, c.lastColumn).toDouble(), 2);
@@ -102,53 +107,25 @@ TEST_P(PageBreakTest, AFullPageRepeatsTheHeaderWithTheNextPageNumber) {
     EXPECT_EQ(s.json().value("rowBreaks").toArray(), QJsonArray{70}) << "a printed page holds 70 rows";
 }
 
-// The printed size of a saved sheet's pages, from the file's own column widths, row heights,
-// breaks, margins, paper, orientation and scale. A width counts characters that LibreOffice,
-// lacking Calibri's metric twin, draws 7 points wide: wider than any other program prints them.
-struct PrintedSheet {
-    double widest = 0;
-    double tallest = 0;
-    double paperWidth = 0;
-    double paperHeight = 0;
-};
-
-PrintedSheet printedFromFile(const QJsonObject& sheet, int lastColumn) {
-    PrintedSheet printed;
-    const double scale = sheet.value("scale").toInt() / 100.0;
-    const QJsonObject widths = sheet.value("columnWidths").toObject();
-    for (int column = 1; column <= lastColumn; ++column) {
-        const QString letter = QString(QChar(u'A' + column - 1));
-        EXPECT_TRUE(widths.contains(letter)) << "column " << letter.toStdString() << " has no width of its own";
-        printed.widest += widths.value(letter).toDouble() * 7 * scale;
-    }
-    const QJsonObject heights = sheet.value("rowHeights").toObject();
-    const QJsonArray breaks = sheet.value("rowBreaks").toArray();
-    int first = 1;
-    for (const QJsonValue& end : breaks) {
-        double page = 0;
-        for (int row = first; row <= end.toInt(); ++row) {
-            EXPECT_TRUE(heights.contains(QString::number(row))) << "row " << row << " has no height of its own";
-            page += heights.value(QString::number(row)).toDouble();
-        }
-        printed.tallest = std::max(printed.tallest, page * scale);
-        first = end.toInt() + 1;
-    }
-    const bool landscape = sheet.value("orientation").toString() == "landscape";
-    const QJsonArray margins = sheet.value("margins").toArray(); // inches
-    EXPECT_EQ(sheet.value("paperSize").toInt(), 9) << "A4";
-    printed.paperWidth = (landscape ? 841.89 : 595.28) - 72 * (margins.at(0).toDouble() + margins.at(1).toDouble());
-    printed.paperHeight = (landscape ? 595.28 : 841.89) - 72 * (margins.at(2).toDouble() + margins.at(3).toDouble());
-    return printed;
-}
-
-// Every sheet, three pages long: each page of 70 rows, with all the table's columns, its heading
-// and page number, prints on one sheet of paper. A spreadsheet program would add breaks of its
-// own when a page's rows were taller, and print the columns on a second sheet when wider.
+// Every sheet, three pages long with a region's largest numbers: each page of 70 rows, with all
+// the table's columns, its heading and page number, prints on one sheet of paper, and prints its
+// numbers at 7.5 points or more, whole. A spreadsheet program would add breaks of its own when a
+// page's rows were taller, and print the columns on a second sheet when wider. The scale is fixed,
+// so Excel and LibreOffice with or without Calibri's metric twin print the same size.
 TEST_F(BlockWriterTest, EveryPageOfEverySheetFitsThePaperInBothDimensions) {
     for (int table = 1; table <= Schema::kReportTableCount; ++table) {
         TotalsBlockWriter& w = writerFor(table);
+        const QStringList columns = Schema::dataColumns(table);
+        // Five digits everywhere, six in the region's head count of all cattle; a score stays below 100.
+        TotalsValues largest(size_t(columns.size()), 99999.4);
+        if (table == 1)
+            largest.front() = 999999;
+        for (const QList<TotalsGridCell>& row : sheetLayout->grid())
+            for (const TotalsGridCell& cell : row)
+                if (cell.rounding == TotalsRounding::OneDecimal)
+                    largest.at(size_t(cell.position)) = 99.9;
         while (w.pageNumber() < 3)
-            w.FeelTable({}, TotalsHeading::category(QStringLiteral("ПЛЕМЕННЫЕ ХОЗЯЙСТВА")));
+            w.FeelTable(largest, TotalsHeading::category(QStringLiteral("ПЛЕМЕННЫЕ ХОЗЯЙСТВА")));
         fitTotalsSheetToPages(book.sheet(sheetName), *sheetLayout);
     }
     EXPECT_EQ(sheetsOverflowingPaper(book), QStringList{});
@@ -156,24 +133,41 @@ TEST_F(BlockWriterTest, EveryPageOfEverySheetFitsThePaperInBothDimensions) {
     for (int table = 1; table <= Schema::kReportTableCount; ++table) {
         const TotalsSheetLayout& layout = totalsSheetLayout(table);
         SCOPED_TRACE(layout.sheetName().toStdString());
+        const Worksheet& written = book.sheet(layout.sheetName());
+        EXPECT_TRUE(numbersTooWide(written).isEmpty()) << numbersTooWide(written).join(u'\n').toStdString();
+        for (PrintMeasure measure : {PrintMeasure::Calibri, PrintMeasure::Widest})
+            for (double size : printedNumberSizes(written, measure))
+                EXPECT_GE(size, kSmallestLegible);
         const QJsonObject sheet = saveAndReadSheet(book, layout.sheetName()).json();
         EXPECT_EQ(sheet.value("rowBreaks").toArray(), (QJsonArray{70, 140}));
         EXPECT_FALSE(sheet.value("fitToPage").toBool());
         EXPECT_EQ(sheet.value("printArea").toString(),
                   QStringLiteral("$A$1:$%1$210").arg(QChar(u'A' + layout.lastColumn - 1)));
-        const PrintedSheet printed = printedFromFile(sheet, layout.lastColumn);
-        EXPECT_GT(sheet.value("scale").toInt(), 40);
-        EXPECT_LE(printed.widest, printed.paperWidth);
-        EXPECT_LE(printed.tallest, printed.paperHeight);
+        EXPECT_TRUE(hashedNumbers(sheet).isEmpty()) << hashedNumbers(sheet).join(u' ').toStdString();
+        for (WidthMeasure measure : {WidthMeasure::Calibri, WidthMeasure::Widest}) {
+            const PrintedPages printed = printedPages(sheet, measure);
+            EXPECT_LE(printed.width, printed.paperWidth);
+            EXPECT_LE(printed.tallest, printed.paperHeight);
+            ASSERT_EQ(printed.smallestNumbers.size(), 3u);
+            for (double size : printed.smallestNumbers)
+                EXPECT_GE(size, kSmallestLegible) << "measure " << int(measure);
+        }
         // The heading, right-aligned before the year, runs leftwards over the columns before it:
-        // in Excel a bold capital takes about 0.65 of the font size, a width unit 5.25 points.
+        // in Excel a bold capital takes about 0.65 of the font size, a width unit 5.25 points. One
+        // too long for 8-point type there wraps over those columns instead.
         const SheetReadBack readBack(sheet);
         const CellAddress year = layout.yearCell;
-        const QString heading = readBack.text(year.row, year.column - 1);
+        const bool wrapped = readBack.text(year.row, year.column - 1).isEmpty();
+        const int headingColumn = wrapped ? 1 : year.column - 1;
+        const QString heading = readBack.text(year.row, headingColumn);
+        EXPECT_FALSE(heading.isEmpty());
+        EXPECT_GE(readBack.fontSize(year.row, headingColumn), 8);
         double room = 0;
         for (int column = 1; column < year.column; ++column)
             room += sheet.value("columnWidths").toObject().value(QString(QChar(u'A' + column - 1))).toDouble() * 5.25;
-        EXPECT_LE(0.65 * readBack.fontSize(year.row, year.column - 1) * heading.size(), room) << heading.toStdString();
+        const double lines = wrapped ? sheet.value("rowHeights").toObject().value(QString::number(year.row)).toDouble() / 10.5 : 1;
+        EXPECT_LE(0.65 * readBack.fontSize(year.row, headingColumn) * heading.size(), room * std::floor(lines))
+            << heading.toStdString();
     }
 }
 

@@ -1,0 +1,31 @@
+#include "ProgramWindows.h"
+
+#include "KeptWindow.h"
+#include "consistency/ConsistencyWindow.h"
+#include "correction/CorrectionCommands.h"
+#include "entry/EntryOpener.h"
+#include "exchange/CollectedRegionsWindow.h"
+#include "references/ReferenceBookCommands.h"
+#include "references/ReferenceBookWindow.h"
+
+ProgramWindows::ProgramWindows(Database& data, Session& session)
+    : window_(data, session), totals_(data, &window_), service_(data, &window_),
+      exchange_(data, session, &window_), farmImport_(data, &window_) {
+    window_.setEntryOpener(entryOpener(data, window_));
+    setCorrectionCommands(data, window_);
+    setConsistencyCommand(data, window_);
+    window_.setCommand(QStringLiteral("actTotals"), [this] { totals_.open(); });
+    service_.install(window_);
+    window_.setCommand(QStringLiteral("actSend"), [this] { exchange_.send(); });
+    window_.setCommand(QStringLiteral("actReceive"), [this] { exchange_.receive(); });
+    window_.setCommand(QStringLiteral("actImportJet"), [this] { exchange_.importJet(); });
+    window_.setCommand(QStringLiteral("actCollect"), [this] { exchange_.collect(); });
+    window_.setCommand(QStringLiteral("actCollected"),
+                       [collected = keptWindow<CollectedRegionsWindow>([&data, this] {
+                            return new CollectedRegionsWindow(data, &window_);
+                        })] { collected().show(); });
+    // One window for the run: each menu item reloads it with its book.
+    setReferenceBookCommands(window_, keptWindow<ReferenceBookWindow>(
+                                          [&data, this] { return new ReferenceBookWindow(data, &window_); }));
+    window_.setCommand(QStringLiteral("actImportFarmWorkbook"), [this] { farmImport_.run(); });
+}

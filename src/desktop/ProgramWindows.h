@@ -1,0 +1,25 @@
+#pragma once
+
+#include "MainWindow.h"
+#include "entry/FarmImportCommand.h"
+#include "exchange/ExchangeCommands.h"
+#include "service/ServiceCommands.h"
+#include "totals/TotalsWindow.h"
+
+class Database;
+struct Session;
+
+// The main window with every command of its menu and toolbar given its window or routine.
+class ProgramWindows {
+public:
+    ProgramWindows(Database& data, Session& session);
+
+    MainWindow& main() { return window_; }
+
+private:
+    MainWindow window_;
+    TotalsWindowCommand totals_;
+    ServiceCommands service_;
+    ExchangeCommands exchange_;
+    FarmImportCommand farmImport_;
+};

@@ -1,0 +1,235 @@
+#include "DatabaseContents.h"
+#include "FarmRows.h"
+#include "TempProgramFolder.h"
+#include "domain/collect/CollectData.h"
+#include "domain/collect/CollectReceipt.h"
+#include "domain/collect/CollectedRegions.h"
+#include "domain/spreadsheet/PrintLayout.h"
+#include "domain/spreadsheet/Workbook.h"
+#include "domain/tables/TitleResolver.h"
+#include "domain/db/Schema.h"
+#include "domain/db/SqlEngine.h"
+#include "domain/exchange/SendData.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QDateTime kMorning(QDate(2026, 12, 8), QTime(9, 30));
+
+// One region's installation: the demo farms moved to `region`, titles 1 … `farms` stored in every
+// table for 2026 (and one of 2025 that must not travel).
+class RegionInstallation {
+public:
+    RegionInstallation(int region, int farms) : region_(region) {
+        home_.addDemoFarms();
+        for (const char* sql : {"UPDATE kodra SET kodr=?", "UPDATE kodxoz SET kodr=?", "UPDATE k1obl SET cobl=?"})
+            home_.db().execute(sql, {region});
+        for (int khm = 1; khm <= farms; ++khm)
+            for (int t = 1; t <= Schema::kReportTableCount; ++t)
+                storeFarmRow(home_.db(), t, FarmTitle{.oblm = region, .khm = khm}, {{"tm101", t == 1 ? 10 * khm : 0}});
+        storeFarmRow(home_.db(), 1, FarmTitle{.oblm = region, .godm = 2025});
+    }
+    // Sends everything again (the rows are marked unsent first) and returns the file.
+    QString send(const QDateTime& when) {
+        for (int t = 1; t <= Schema::kReportTableCount; ++t)
+            home_.db().execute("UPDATE " + Schema::dataTable(t) + " SET send=0");
+        return sendData(home_.data(), when).file;
+    }
+    SqlEngine& db() { return home_.db(); }
+
+private:
+    int region_;
+    TempProgramFolder home_;
+};
+
+class CollectDataTest : public ::testing::Test {
+protected:
+    CollectedFile collect(const QString& path, CollectOptions options = {}) {
+        return collectFile(centre.db(), path, options, kMorning);
+    }
+    int count(const QString& sql, const QVariantList& params = {}) {
+        return int(centre.db().select(sql, params).first().integer(0));
+    }
+    int rowsOf(int region, int table = 1) {
+        return count("SELECT count(*) FROM " + Schema::dataTable(table) + " WHERE oblm=? AND godm=2026", {region});
+    }
+    // A sent file changed by `sql` statements run on it.
+    QString spoiled(const QString& file, const QStringList& statements) {
+        SqlEngine out(file);
+        for (const QString& sql : statements)
+            out.execute(sql);
+        return file;
+    }
+    TempProgramFolder centre;
+};
+
+TEST_F(CollectDataTest, TwoRegionsSentFilesAreCollectedWithTheirReceipts) {
+    RegionInstallation orenburg(56, 3), oryol(57, 2);
+    const QList<CollectedFile> files{collect(orenburg.send(kMorning)), collect(oryol.send(kMorning))};
+
+    EXPECT_EQ(collectExitCode(files), 0);
+    for (const CollectedFile& f : files)
+        EXPECT_EQ(f.outcome, CollectOutcome::Taken) << f.line.toStdString();
+    EXPECT_TRUE(files.at(0).line.contains("(код 56), 2026 год, титулов 3, строк: tmjs1 3")) << files.at(0).line.toStdString();
+    EXPECT_EQ(rowsOf(56), 3);
+    EXPECT_EQ(rowsOf(57, 9), 2);
+    EXPECT_EQ(count("SELECT sum(tm101) FROM tmjs1 WHERE oblm=57"), 30);
+    EXPECT_EQ(count("SELECT count(*) FROM tmjs1 WHERE godm=2025"), 0);
+    EXPECT_EQ(count("SELECT count(*) FROM kodxoz WHERE kodr=57"), orenburg.db().select("SELECT count(*) FROM kodxoz").first().integer(0));
+
+    const auto receipt = CollectReceipts::find(centre.db(), 57, 2026);
+    ASSERT_TRUE(receipt);
+    EXPECT_EQ(receipt->fileName, "57stavor0812260930.mdb");
+    EXPECT_EQ(receipt->stamp, "0812260930");
+    EXPECT_EQ(receipt->titles, 2);
+    EXPECT_EQ(receipt->rows.at(4), 2);
+    EXPECT_EQ(receipt->collected, "2026-12-08 09:30");
+    EXPECT_EQ(receipt->checksum.size(), 64);
+}
+
+TEST_F(CollectDataTest, ARegionSendingAgainReplacesItsRowsAndFarms) {
+    RegionInstallation orenburg(56, 3);
+    collect(orenburg.send(kMorning));
+    for (int t = 1; t <= Schema::kReportTableCount; ++t)
+        orenburg.db().execute("DELETE FROM " + Schema::dataTable(t) + " WHERE khm=3");
+    orenburg.db().execute("DELETE FROM kodxoz WHERE kodx=1");
+    const CollectedFile again = collect(orenburg.send(kMorning.addSecs(3600)));
+
+    EXPECT_EQ(again.outcome, CollectOutcome::Taken) << again.line.toStdString();
+    EXPECT_EQ(rowsOf(56), 2);
+    EXPECT_EQ(count("SELECT count(*) FROM kodxoz WHERE kodr=56"), orenburg.db().select("SELECT count(*) FROM kodxoz").first().integer(0));
+    EXPECT_EQ(CollectReceipts::find(centre.db(), 56, 2026)->stamp, "0812261030");
+}
+
+TEST_F(CollectDataTest, AFileThatIsNotOneRegionsYearIsRefusedAndChangesNothing) {
+    struct Case {
+        const char* name;
+        QStringList statements;
+        const char* says;
+    };
+    const QList<Case> cases{
+        {"two regions", {"UPDATE tmjs2 SET oblm=57 WHERE khm=2"}, "строки разных регионов (56, 57)"},
+        {"two years", {"UPDATE tmjs5 SET godm=2025 WHERE khm=1"}, "таблицы разных лет (2025, 2026)"},
+        {"no tmjs4", {"DROP TABLE tmjs4"}, "нет таблицы tmjs4"},
+        {"a column short", {"ALTER TABLE tmjs6 DROP COLUMN tm6t36"}, "в таблице tmjs6 нет столбца tm6t36"},
+        {"unknown region", {"UPDATE kodra SET kodr=999", "UPDATE kodxoz SET kodr=999",
+                            "UPDATE tmjs1 SET oblm=999", "UPDATE tmjs2 SET oblm=999", "UPDATE tmjs3 SET oblm=999",
+                            "UPDATE tmjs4 SET oblm=999", "UPDATE tmjs5 SET oblm=999", "UPDATE tmjs6 SET oblm=999",
+                            "UPDATE tmjs7 SET oblm=999", "UPDATE tmjs8 SET oblm=999", "UPDATE tmjs9 SET oblm=999"},
+         "регион с кодом 999, которого нет в справочнике"},
+        {"no report rows", {"DELETE FROM tmjs1", "DELETE FROM tmjs2", "DELETE FROM tmjs3", "DELETE FROM tmjs4",
+                            "DELETE FROM tmjs5", "DELETE FROM tmjs6", "DELETE FROM tmjs7", "DELETE FROM tmjs8",
+                            "DELETE FROM tmjs9"},
+         "нет строк таблиц"},
+    };
+    for (const Case& c : cases) {
+        RegionInstallation orenburg(56, 2);
+        const DatabaseContents before = contentsOf(centre.db());
+        const CollectedFile file = collect(spoiled(orenburg.send(kMorning), c.statements));
+        EXPECT_EQ(file.outcome, CollectOutcome::Refused) << c.name;
+        EXPECT_TRUE(file.line.contains(c.says)) << c.name << ": " << file.line.toStdString();
+        EXPECT_TRUE(file.line.contains("Ничего не изменено.")) << c.name;
+        EXPECT_EQ(contentsOf(centre.db()), before) << c.name;
+        EXPECT_EQ(collectExitCode({file}), 3) << c.name;
+    }
+}
+
+TEST_F(CollectDataTest, FailingTableThreeRowsRefuseTheFileUnlessAcceptedAndTheListIsKept) {
+    RegionInstallation orenburg(56, 2);
+    const QString file = spoiled(orenburg.send(kMorning), {"UPDATE tmjs3 SET tm302=5 WHERE khm=2"});
+
+    const CollectedFile refused = collect(file);
+    EXPECT_EQ(refused.outcome, CollectOutcome::Refused);
+    EXPECT_TRUE(refused.failing);
+    ASSERT_EQ(refused.failures.size(), 1);
+    EXPECT_EQ(refused.failures.first(),
+              "район 1, хозяйство 2, категория 22, порода 2, Таблица 3: Сумма по первой строке неверна. "
+              "Сумма по второй колонке неверна.")
+        << refused.failures.first().toStdString();
+    EXPECT_EQ(rowsOf(56), 0);
+    EXPECT_FALSE(CollectReceipts::find(centre.db(), 56, 2026));
+    const QStringList report = collectReport({refused});
+    EXPECT_EQ(report.size(), 2);
+    EXPECT_TRUE(report.at(1).startsWith("  район 1, хозяйство 2"));
+
+    const CollectedFile accepted = collect(file, {.acceptFailing = true});
+    EXPECT_EQ(accepted.outcome, CollectOutcome::Taken) << accepted.line.toStdString();
+    EXPECT_TRUE(accepted.line.contains("строк с непрошедшими проверками 1"));
+    EXPECT_EQ(rowsOf(56, 3), 2);
+    EXPECT_EQ(CollectReceipts::find(centre.db(), 56, 2026)->failures, refused.failures);
+}
+
+TEST_F(CollectDataTest, TheSameFileAgainIsAlreadyCollectedAndChangesNothing) {
+    RegionInstallation orenburg(56, 2);
+    const QString file = orenburg.send(kMorning);
+    collect(file);
+    centre.db().execute("DELETE FROM tmjs9 WHERE khm=1"); // a change of the centre's that must stay
+    const DatabaseContents before = contentsOf(centre.db());
+
+    const CollectedFile again = collectFile(centre.db(), file, {.force = true}, kMorning.addDays(1));
+    EXPECT_EQ(again.outcome, CollectOutcome::AlreadyCollected);
+    EXPECT_EQ(again.line, "уже принят 2026-12-08 09:30, ничего не изменено.");
+    EXPECT_EQ(contentsOf(centre.db()), before);
+    EXPECT_EQ(collectExitCode({again}), 0);
+}
+
+TEST_F(CollectDataTest, AnOlderFileAfterANewerOneIsRefusedUnlessForced) {
+    RegionInstallation orenburg(56, 2);
+    const QString older = orenburg.send(kMorning);
+    const QString kept = older + ".kept";
+    QFile::copy(older, kept);
+    const QString olderNamed = QFileInfo(older).absolutePath() + "/old/" + QFileInfo(older).fileName();
+    QDir().mkpath(QFileInfo(olderNamed).absolutePath());
+    QFile::rename(kept, olderNamed);
+    storeFarmRow(orenburg.db(), 1, FarmTitle{.khm = 5});
+    collect(orenburg.send(kMorning.addDays(1)));
+    const DatabaseContents before = contentsOf(centre.db());
+
+    const CollectedFile refused = collect(olderNamed);
+    EXPECT_EQ(refused.outcome, CollectOutcome::Refused);
+    EXPECT_TRUE(refused.older);
+    EXPECT_TRUE(refused.line.contains("старше принятого 2026-12-08 09:30 файла 56stavor0912260930.mdb")) << refused.line.toStdString();
+    EXPECT_EQ(contentsOf(centre.db()), before);
+
+    EXPECT_EQ(collect(olderNamed, {.force = true}).outcome, CollectOutcome::Taken);
+    EXPECT_EQ(rowsOf(56), 2);
+}
+
+TEST_F(CollectDataTest, EveryRegionIsListedWithItsReceiptOrAsNotSentOnOnePageWidth) {
+    RegionInstallation orenburg(56, 2);
+    collect(spoiled(orenburg.send(kMorning), {"UPDATE tmjs3 SET tm302=5 WHERE khm=2"}), {.acceptFailing = true});
+
+    const QList<CollectedRegion> regions = collectedRegions(centre.db(), " 2026");
+    EXPECT_EQ(regions.size(), centre.data().regionNames().size());
+    QStringList names;
+    for (const CollectedRegion& r : regions)
+        names << r.name;
+    EXPECT_EQ(names, centre.data().regionNames());
+    for (const CollectedRegion& r : regions) {
+        if (r.code == 56)
+            EXPECT_EQ(collectedFields(r), QStringList({"Оренбургская область", "2026-12-08 09:30",
+                                                       "56stavor0812260930.mdb", "2", "1"}));
+        else
+            EXPECT_EQ(collectedFields(r), QStringList({r.name, "не сдано"}));
+    }
+    EXPECT_FALSE(collectedRegions(centre.db(), "2025").first().receipt);
+    EXPECT_THROW(collectedRegions(centre.db(), "26"), TitleError);
+
+    const Workbook book = buildCollectedWorkbook(regions, "2026");
+    EXPECT_TRUE(sheetsOverflowingPaper(book).isEmpty()) << sheetsOverflowingPaper(book).join('\n').toStdString();
+    EXPECT_TRUE(numbersTooWide(book.sheetAt(0)).isEmpty());
+}
+
+TEST(CollectStamp, NamesAndOrder) {
+    EXPECT_EQ(nameStamp("56stavor0812261030.mdb"), "0812261030");
+    EXPECT_EQ(nameStamp("56STAVOR0812261030.MDB"), "0812261030");
+    EXPECT_EQ(nameStamp("regions.mdb"), "");
+    EXPECT_TRUE(stampBefore("3112251200", "0101260000")); // the year counts before the day
+    EXPECT_TRUE(stampBefore("0812260930", "0812261030"));
+    EXPECT_FALSE(stampBefore("0812261030", "0812261030"));
+}
+
+} // namespace
