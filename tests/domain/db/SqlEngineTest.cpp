@@ -49,10 +49,10 @@ TEST_F(SqlEngineTest, FieldsReadAsTextIntegerRealAndFlag) {
 
 // A walk reads each kind of stored value in place exactly as a row of a whole result does.
 TEST_F(SqlEngineTest, CursorReadsEveryValueAsARowDoes) {
-    const char* values = "NULL, '', ' 7 ', 12, 3.0, 2.6, 'Д''Артаньян', ' 56 '";
-    const SqlRow row = db->select(QStringLiteral("SELECT %1").arg(QLatin1String(values))).first();
+    const QString select = QStringLiteral("SELECT NULL, '', ' 7 ', 12, 3.0, 2.6, 'Д''Артаньян', ' 56 '");
+    const SqlRow row = db->select(select).first();
     int rows = 0;
-    db->forEachRow(QStringLiteral("SELECT %1").arg(QLatin1String(values)), {}, [&](const SqlCursor& cursor) {
+    db->forEachRow(select, {}, [&](const SqlCursor& cursor) {
         ++rows;
         for (int i = 0; i < row.fieldCount(); ++i) {
             EXPECT_EQ(cursor.text(i), row.text(i)) << i;
