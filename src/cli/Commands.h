@@ -4,6 +4,7 @@ struct Command;
 
 // One factory per command file; Commands.cpp lists them for help and dispatch.
 Command totalsCommand();
+Command dynamicsCommand();
 Command statusCommand();
 Command archiveCommand();
 Command restoreCommand();

@@ -2,23 +2,18 @@
 #include "CommandArgs.h"
 #include "Commands.h"
 #include "Console.h"
+#include "TitleOptions.h"
 #include "domain/db/Database.h"
 #include "domain/spreadsheet/Workbook.h"
 #include "domain/spreadsheet/XlsxWriter.h"
 #include "domain/totals/RegionalTotals.h"
 #include "domain/totals/TotalsExport.h"
-#include "domain/totals/TotalsLog.h"
 
 
 namespace {
 
-class ConsoleLog : public TotalsLog {
-public:
-    void logLine(const QString& line) override { printOut(line); }
-};
-
 int run(const CommandArgs& args) {
-    const QString region = args.value(QStringLiteral("region"));
+    const QString region = regionOrAll(args.value(QStringLiteral("region")));
     const QString year = args.value(QStringLiteral("year"));
     const auto data = args.openProgramFolder();
     ConsoleLog log;
@@ -35,9 +30,10 @@ int run(const CommandArgs& args) {
 
 Command totalsCommand() {
     return {QStringLiteral("totals"),
-            QStringLiteral("Счет по области: суммирует таблицы хозяйств региона за год в итоговые таблицы."),
-            {{QStringLiteral("region"), QStringLiteral("НАЗВАНИЕ"), QStringLiteral("регион, как в справочнике регионов")},
+            QStringLiteral("Счет по области: суммирует таблицы хозяйств региона (или всех регионов) за год в итоговые "
+                           "таблицы."),
+            {regionOrAllOption(),
              {QStringLiteral("year"), QStringLiteral("ГГГГ"), QStringLiteral("год бонитировки")},
-             {QStringLiteral("export"), QString(), QStringLiteral("записать итоги в doc/outstavor.xlsx")}},
+             {QStringLiteral("export"), QString(), QStringLiteral("записать итоги в doc/outstavor.xlsx (для всех регионов и лист «по регионам»)")}},
             QString(), 0, 0, run};
 }

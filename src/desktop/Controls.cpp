@@ -71,6 +71,11 @@ void setGridRows(QStandardItemModel* model, const QList<QStringList>& rows) {
     }
 }
 
+QString titleNamesText(const TitleNames& names) {
+    return QStringLiteral("Район: %1.  Хозяйство: %2.  Категория хозяйства: %3.  Порода: %4.")
+        .arg(names.district, names.farm, names.category, names.breed);
+}
+
 QPushButton* makeButton(const char* name, const QString& text) {
     auto* button = new QPushButton(text);
     button->setObjectName(QLatin1String(name));

@@ -10,6 +10,7 @@ class QComboBox;
 class QPushButton;
 class QTableView;
 class QWidget;
+struct TitleNames;
 
 // The controls several windows share.
 
@@ -24,6 +25,9 @@ void fitColumns(QTableView* grid, const QList<int>& characters);
 void setGridRows(QStandardItemModel* model, const QList<QStringList>& rows);
 
 QPushButton* makeButton(const char* name, const QString& text);
+
+// The line that names a title's district, farm, farm category and breed beside its codes.
+QString titleNamesText(const TitleNames& names);
 
 // A choice box of a region-and-year row, wide enough for the longest region name.
 QComboBox* makeRegionYearChoice(const char* name);

@@ -5,6 +5,7 @@
 #include "domain/db/SqlEngine.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <gtest/gtest.h>
 
 namespace {
@@ -37,6 +38,19 @@ TEST(CollectCommandTest, OneLinePerFileAndTheExitCodeTellsRefusals) {
     EXPECT_EQ(again.exitCode, 0);
     EXPECT_TRUE(again.out.at(0).contains("уже принят")) << again.out.at(0).toStdString();
     EXPECT_EQ(runStavor({"collect", "--home", centre.path()}).exitCode, 2);
+
+    const ProcessRun list = runStavor({"collected", "--home", centre.path(), "--year", "2026", "--export"});
+    EXPECT_EQ(list.exitCode, 0) << list.err.toStdString();
+    const QStringList fields = list.out.filter("Оренбургская область").value(0).split('\t');
+    ASSERT_EQ(fields.size(), 5) << list.out.join('\n').toStdString();
+    EXPECT_EQ(fields.mid(2), QStringList({QFileInfo(sent).fileName(), "1", "1"}));
+    EXPECT_EQ(list.out.filter("\tне сдано").size(), list.out.size() - 1);
+    EXPECT_TRUE(QFileInfo::exists(centre.file("doc/regions.xlsx")));
+
+    const ProcessRun country = runStavor({"totals", "--home", centre.path(), "--region", "all", "--year", "2026", "--export"});
+    EXPECT_EQ(country.exitCode, 0) << country.err.toStdString();
+    EXPECT_EQ(centre.db().select("SELECT tm101 FROM stmjs1 WHERE oblm=0 AND kkhm=0 AND porm=0").first().integer(0), 5);
+    EXPECT_TRUE(QFileInfo::exists(centre.file("doc/outstavor.xlsx")));
 }
 
 } // namespace

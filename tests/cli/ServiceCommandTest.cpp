@@ -33,8 +33,13 @@ TEST_F(ServiceCommandTest, StatusPrintsOneLineATitleAndExportsTheWorkbook) {
     const struct {
         const char* region;
         QStringList lines;
-    } cases[] = {{"all", {"1\t2\t1\t1\t22\t2\t2026\t+\t-\t-\t-\t-\t-\t-\t-\t-", "2\t56\t1\t1\t22\t2\t2026\t-\t-\t-\t-\t+\t-\t-\t-\t-"}},
-                 {"Оренбургская область", {"1\t56\t1\t1\t22\t2\t2026\t-\t-\t-\t-\t+\t-\t-\t-\t-"}}};
+    } cases[] = {{"all",
+                  {"1\t2\t1\t1\t22\t2\t2026\t+\t-\t-\t-\t-\t-\t-\t-\t-\t\t\tПлеменные репродукторы\tКазахская белоголовая",
+                   "2\t56\t1\t1\t22\t2\t2026\t-\t-\t-\t-\t+\t-\t-\t-\t-\tАдамовский\tСПК Заря\tПлеменные "
+                   "репродукторы\tКазахская белоголовая"}},
+                 {"Оренбургская область",
+                  {"1\t56\t1\t1\t22\t2\t2026\t-\t-\t-\t-\t+\t-\t-\t-\t-\tАдамовский\tСПК Заря\tПлеменные "
+                   "репродукторы\tКазахская белоголовая"}}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.region);
         const ProcessRun run =
@@ -51,11 +56,18 @@ TEST_F(ServiceCommandTest, StatusPrintsOneLineATitleAndExportsTheWorkbook) {
     EXPECT_EQ(cells.value("B7").toObject().value("value").toInt(), 56);
 }
 
-TEST_F(ServiceCommandTest, StatusWithoutAYearIsToldLikeTheWindowDoes) {
-    const ProcessRun run = runStavor({"status", "--home", home.path(), "--region", "all"});
-    EXPECT_EQ(run.exitCode, 1);
-    EXPECT_TRUE(run.out.isEmpty());
-    EXPECT_EQ(run.err.trimmed(), "Нужно выбрать оба параметра!");
+TEST_F(ServiceCommandTest, StatusWithoutAYearOrWithOneNotOfFourDigitsIsToldLikeTheWindowDoes) {
+    const struct {
+        QStringList year;
+        const char* message;
+    } cases[] = {{{}, "Нужно выбрать оба параметра!"}, {{"--year", "26"}, "Год «26» должен состоять из четырех цифр."}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.message);
+        const ProcessRun run = runStavor(QStringList{"status", "--home", home.path(), "--region", "all"} + c.year);
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_TRUE(run.out.isEmpty());
+        EXPECT_EQ(run.err.trimmed(), c.message);
+    }
 }
 
 TEST_F(ServiceCommandTest, ArchiveRestoreAndCompactTellWhatTheWindowsTell) {
@@ -90,7 +102,7 @@ TEST_F(ServiceCommandTest, RestoreRefusesATextFileWithExitOne) {
 
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_TRUE(run.err.startsWith("Файл «" + QDir::toNativeSeparators(home.file("notes.txt")) +
-                                   "» не является базой данных программы Stavor"))
+                                   "» не является базой данных (file is not a database). БД не изменена."))
         << run.err.toStdString();
     EXPECT_EQ(fileBytes(home.data().workingFile()), working);
     EXPECT_TRUE(archiveFiles(home.path()).isEmpty());

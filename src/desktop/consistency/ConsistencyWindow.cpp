@@ -7,6 +7,7 @@
 #include "desktop/MainWindow.h"
 #include "desktop/Session.h"
 #include "desktop/WaitCursor.h"
+#include "desktop/WindowPlacement.h"
 #include "desktop/WorkbookViewer.h"
 #include "desktop/correction/CorrectionWindow.h"
 #include "domain/consistency/ConsistencyWorkbook.h"
@@ -28,6 +29,7 @@ ConsistencyWindow::ConsistencyWindow(Database& data, Session& session, QWidget* 
     setWindowTitle(QStringLiteral("Проверка согласованности таблиц"));
     setModal(true);
     resize(1000, 560);
+    centreOnScreen(*this);
     buildControls();
 }
 

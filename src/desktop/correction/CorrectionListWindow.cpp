@@ -8,6 +8,7 @@
 #include "desktop/DialogService.h"
 #include "desktop/Session.h"
 #include "desktop/WaitCursor.h"
+#include "desktop/WindowPlacement.h"
 #include "domain/correction/CorrectionSelector.h"
 #include "domain/db/Database.h"
 
@@ -66,11 +67,12 @@ QStringList gridRow(const NamedTitle& t) { return {t.region, t.district, t.farm,
 } // namespace
 
 CorrectionListWindow::CorrectionListWindow(Database& data, Session& session, QWidget* parent)
-    : QDialog(parent), data_(data), session_(session) {
+    : QDialog(parent, minimisableDialogFlags()), data_(data), session_(session) {
     setObjectName(QStringLiteral("TFormCorrect"));
     setWindowTitle(QStringLiteral("Корректировка таблиц"));
     setModal(true);
     setFixedSize(822, 468);
+    centreOnScreen(*this);
     buildControls();
 }
 

@@ -3,6 +3,7 @@
 #include "CorrectionPages.h"
 #include "desktop/DialogService.h"
 #include "desktop/Session.h"
+#include "desktop/WindowPlacement.h"
 #include "desktop/entry/TablePage.h"
 #include "domain/correction/CorrectionTables.h"
 #include "domain/db/Database.h"
@@ -19,6 +20,7 @@ CorrectionWindow::CorrectionWindow(Database& data, Session& session, QWidget* pa
     setObjectName(QStringLiteral("TFormForCorrectTable"));
     setWindowTitle(QStringLiteral("Корректировка таблиц"));
     resize(798, 565);
+    centreOnScreen(*this);
 }
 
 bool CorrectionWindow::loadRow(int table, const TableTitle& title) {
@@ -28,7 +30,7 @@ bool CorrectionWindow::loadRow(int table, const TableTitle& title) {
         pageControl()->setTabVisible(i, i == index);
     pageControl()->setCurrentIndex(index);
     TablePage* shown = page(index);
-    shown->setTitle(title);
+    shown->setTitle(title, titleNamesOf(data_.db(), title));
     shown->repaintPictures();
     ReportTableStore store(data_.db(), title);
     if (!store.load(shown->table(), fields()).found) {
@@ -38,6 +40,11 @@ bool CorrectionWindow::loadRow(int table, const TableTitle& title) {
     }
     page(0)->statusBar()->showMessage(TableMessages::modeEdit());
     return true;
+}
+
+void CorrectionWindow::showEvent(QShowEvent* event) {
+    TablePagesWindow::showEvent(event);
+    enterCurrentPage();
 }
 
 void CorrectionWindow::sbSaveClick(const TableDefinition& table) {

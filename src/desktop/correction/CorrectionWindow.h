@@ -19,5 +19,6 @@ public:
     bool loadRow(int table, const TableTitle& title);
 
 protected:
+    void showEvent(QShowEvent* event) override;
     void sbSaveClick(const TableDefinition& table) override;
 };

@@ -5,6 +5,7 @@
 #include "desktop/ProgramFont.h"
 #include "desktop/Controls.h"
 #include "desktop/DialogService.h"
+#include "desktop/WindowPlacement.h"
 #include "domain/correction/CorrectionSelector.h"
 #include "domain/correction/TitleChange.h"
 #include "domain/db/Database.h"
@@ -42,6 +43,7 @@ TitleEditWindow::TitleEditWindow(Database& data, QWidget* parent) : QDialog(pare
     layout->addLayout(sides);
     layout->addWidget(buildButtons());
     setFixedSize(719, 366);
+    centreOnScreen(*this);
     connect(cbRegion_, &QComboBox::currentIndexChanged, this, [this] { runCommand([this] { cbRegionChange(); }); });
     connect(cbRajon_, &QComboBox::currentIndexChanged, this, [this] { runCommand([this] { cbRajonChange(); }); });
 }

@@ -4,6 +4,7 @@
 #include "TablePage.h"
 #include "desktop/CommandRunner.h"
 #include "desktop/DialogService.h"
+#include "desktop/WindowPlacement.h"
 #include "desktop/WorkbookViewer.h"
 #include "domain/db/Database.h"
 #include "domain/farmworkbook/FarmWorkbook.h"
@@ -26,6 +27,7 @@ EntryWindow::EntryWindow(Database& data, Session& session, QWidget* parent)
     setWindowTitle(QStringLiteral("Таблицы"));
     setFixedSize(813, 592);
     addWorkbookButtons();
+    centreOnScreen(*this);
     connect(pageControl(), &QTabWidget::currentChanged, this, [this](int index) {
         if (isVisible())
             runCommand([&] { pageShow(index); });
@@ -68,11 +70,12 @@ bool EntryWindow::CreateUpperForTables(const TitleNames& names) {
         dialogs().information(QString::fromStdString(e.what()));
         return false;
     }
+    names_ = titleNamesOf(data_.db(), title_);
     session_.title = title_;
     session_.regionCode = title_.oblm;
     session_.year = title_.godm;
     if (TablePage* first = page(0))
-        first->setTitle(title_);
+        first->setTitle(title_, names_);
     return true;
 }
 
@@ -92,10 +95,11 @@ void EntryWindow::pageShow(int index) {
         return;
     if (ShowTable(*shown).sent)
         dialogs().information(TableMessages::sentRowEdited());
+    enterCurrentPage();
 }
 
 PageLoad EntryWindow::ShowTable(TablePage& shown) {
-    shown.setTitle(title_);
+    shown.setTitle(title_, names_);
     shown.repaintPictures();
     ReportTableStore store(data_.db(), title_);
     const PageLoad load = store.load(shown.table(), fields());

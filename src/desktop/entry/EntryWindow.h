@@ -34,5 +34,6 @@ private:
     PageLoad ShowTable(TablePage& page);
 
     TableTitle title_;
+    TitleNames names_;
     QHash<int, bool> storedRow_; // by table: the last load found a stored row
 };

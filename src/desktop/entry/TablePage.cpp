@@ -1,5 +1,6 @@
 #include "TablePage.h"
 
+#include "desktop/Controls.h"
 #include "desktop/StandardIcons.h"
 #include "CellValidator.h"
 #include "PageLayout.h"
@@ -72,6 +73,12 @@ bool leavesField(Qt::FocusReason reason) {
     return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
 }
 
+// A field entered by a key or by the program holds its whole text selected, so that what is
+// typed replaces it and no digit is pushed out by the mask's width; a click places the caret.
+// The window's activation counts as the program's: it hands the focus to the field the program
+// chose while a message box (or the window's opening) kept the window inactive.
+bool entersField(Qt::FocusReason reason) { return reason != Qt::MouseFocusReason && reason != Qt::PopupFocusReason; }
+
 } // namespace
 
 TablePage::TablePage(const TableDefinition& table, const PageLayout& layout, QWidget* parent)
@@ -89,6 +96,7 @@ TablePage::TablePage(const TableDefinition& table, const PageLayout& layout, QWi
         placeLabel(this, label.x, label.y, label.text);
     addFields();
     addButtons();
+    addNamesLine();
     if (table.number == 1) {
         statusBar_ = new QStatusBar(this);
         statusBar_->setObjectName(QStringLiteral("StatusBarTable"));
@@ -182,11 +190,23 @@ QToolButton* TablePage::addButton(const char* name, int x, const QString& hint, 
     return button;
 }
 
-void TablePage::setTitle(const TableTitle& title) {
+// The title row holds codes only; titles are told apart by these names, in the window and on
+// its printout.
+void TablePage::addNamesLine() {
+    names_ = new QLabel(this);
+    names_->setObjectName(suffixed("lblNames"));
+    names_->setWordWrap(true);
+    names_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // Within the narrower correction window too, with room for long names on three lines.
+    names_->setGeometry(8, layout_.buttonsY + kButtonSize + 8, 760, 3 * fontMetrics().lineSpacing() + 2);
+}
+
+void TablePage::setTitle(const TableTitle& title, const TitleNames& names) {
     const QString values[] = {title.oblm, title.rnm, title.khm, title.kkhm, title.porm};
     for (int i = 0; i < titleValues_.size(); ++i)
         setLabelText(titleValues_[i], values[i]);
     setLabelText(year_, title.godm);
+    names_->setText(titleNamesText(names));
 }
 
 void TablePage::setButtonsVisible(bool visible) {
@@ -200,6 +220,10 @@ void TablePage::repaintPictures() {
 }
 
 bool TablePage::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::FocusIn && entersField(static_cast<QFocusEvent*>(event)->reason())) {
+        if (auto* field = qobject_cast<QLineEdit*>(watched))
+            field->selectAll();
+    }
     if (event->type() == QEvent::FocusOut && leavesField(static_cast<QFocusEvent*>(event)->reason())) {
         const int index = fields_.indexOf(qobject_cast<QLineEdit*>(watched));
         if (index >= 0)

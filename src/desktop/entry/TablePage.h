@@ -1,6 +1,7 @@
 #pragma once
 
 #include "domain/tables/TableTitle.h"
+#include "domain/tables/TitleResolver.h"
 
 #include <QList>
 #include <QWidget>
@@ -29,7 +30,8 @@ public:
     // Only page 1 has the status line of the page mode.
     QStatusBar* statusBar() const { return statusBar_; }
 
-    void setTitle(const TableTitle& title);
+    // The codes in the title row, the names behind them on the line under the buttons.
+    void setTitle(const TableTitle& title, const TitleNames& names);
     void setButtonsVisible(bool visible);
     // Repaints the header grid and row captions.
     void repaintPictures();
@@ -51,6 +53,7 @@ private:
     void addHeading();
     void addFields();
     void addButtons();
+    void addNamesLine();
     QToolButton* addButton(const char* name, int x, const QString& hint, const QIcon& icon);
     QString suffixed(const char* name) const;
 
@@ -58,6 +61,7 @@ private:
     const PageLayout& layout_;
     QList<QLabel*> titleValues_;
     QLabel* year_ = nullptr;
+    QLabel* names_ = nullptr;
     QList<QWidget*> pictures_;
     QList<QLineEdit*> fields_;
     QList<QLineEdit*> tabOrder_;

@@ -20,6 +20,17 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+namespace {
+
+// The program moves the focus while its window may be inactive (behind a message box), when no
+// focus event reaches the field yet: the selection is set here and is kept until it does.
+void focusWholeText(QLineEdit* field) {
+    field->setFocus();
+    field->selectAll();
+}
+
+} // namespace
+
 TablePagesWindow::TablePagesWindow(Database& data, Session& session, const QList<const TableDefinition*>& tables,
                                    LayoutOf layoutOf, QWidget* parent)
     : EditingDialog(parent), data_(data), session_(session), choosePrinter_(printDialogChooser(this)) {
@@ -134,6 +145,12 @@ void TablePagesWindow::showNotices(const QList<Notice>& notices) {
     for (const Notice& notice : notices) {
         dialogs().information(notice.message);
         if (!notice.focus.isEmpty())
-            fields_.field(notice.focus)->setFocus();
+            focusWholeText(fields_.field(notice.focus));
     }
+}
+
+void TablePagesWindow::enterCurrentPage() {
+    TablePage* current = page(pageControl_->currentIndex());
+    if (QLineEdit* first = current ? current->fieldAfter(nullptr, true) : nullptr)
+        focusWholeText(first);
 }

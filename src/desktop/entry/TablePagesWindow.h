@@ -36,6 +36,9 @@ protected:
     FieldTexts& fields() { return fields_; }
     // Each notice through the dialog service, then the focus to its field when it names one.
     void showNotices(const QList<Notice>& notices);
+    // The focus to the first field of the current page in tab order: a page opened, turned to
+    // after a store, or shown again with the window.
+    void enterCurrentPage();
 
     void keyPressEvent(QKeyEvent* event) override;
     bool focusNextPrevChild(bool next) override;

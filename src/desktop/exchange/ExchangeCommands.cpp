@@ -107,6 +107,7 @@ void ExchangeCommands::importJet() {
     if (file.isEmpty())
         return;
     const std::unique_ptr<TableSource> source = openTableSource(file);
+    requireImportLayout(*source);
     ImportOptions options;
     if (holdsReportTables(data_.db())) {
         if (!dialogs().confirm(QStringLiteral("В рабочей базе уже есть таблицы хозяйств. Добавить к ним данные "

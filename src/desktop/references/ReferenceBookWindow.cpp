@@ -20,6 +20,21 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+// The grid of the shown book, which hands over the text of an open cell editor on demand.
+class BookGrid : public QTableWidget {
+public:
+    using QTableWidget::QTableWidget;
+
+    // Stores the cell editor's text into its cell and closes the editor, as leaving the cell does:
+    // a save button never takes the focus from the editor, so it must ask.
+    void commitEditor() {
+        if (QWidget* editor = indexWidget(currentIndex())) {
+            commitData(editor);
+            closeEditor(editor, QAbstractItemDelegate::NoHint);
+        }
+    }
+};
+
 namespace {
 
 constexpr int kButtonSize = 35;
@@ -92,7 +107,7 @@ void ReferenceBookWindow::buildPanel() {
         panel->addWidget(b);
     panel->addStretch();
 
-    grid_ = new QTableWidget(this);
+    grid_ = new BookGrid(this);
     grid_->setObjectName(QStringLiteral("DBGridSprav"));
     grid_->setSelectionMode(QAbstractItemView::SingleSelection);
     grid_->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
@@ -280,6 +295,7 @@ void ReferenceBookWindow::editClick() {
 
 // A refused row stays as typed, in edit state, until it is saved correctly or cancelled.
 void ReferenceBookWindow::saveClick() {
+    grid_->commitEditor();
     if (mode_ == Mode::Browse || pendingRow_ < 0)
         return;
     const QStringList values = pendingValues();
@@ -292,19 +308,37 @@ void ReferenceBookWindow::saveClick() {
         dialogs().information(QString::fromStdString(e.what()));
         return;
     }
-    openBook(book_->table);
+    keepEditing(typedRowKey(*book_, values));
 }
 
 void ReferenceBookWindow::cancelClick() {
     if (book_ && mode_ != Mode::Browse)
-        openBook(book_->table);
+        keepEditing(mode_ == Mode::Editing ? pendingKey_ : QStringList());
+}
+
+// Save and cancel leave the window editing until a book is opened again: the rows show what is
+// stored, and the row of `key` (the one just saved, or whose changes were discarded) stays open
+// for changes.
+void ReferenceBookWindow::keepEditing(const QStringList& key) {
+    const bool wholeBook = mode_ == Mode::Adding && !book_->editing.addQuery.isEmpty();
+    showRows(wholeBook ? data_.db().select(book_->editing.addQuery) : openEditRows(data_.db(), *book_, key),
+             editingColumns(*book_));
+    for (int row = 0; row < rows_.size(); ++row)
+        if (bookRowKey(*book_, rows_[row]) == key) {
+            setEditing(Mode::Editing);
+            pendingKey_ = key;
+            setRowEditable(row);
+            return;
+        }
+    setEditing(Mode::Browse);
 }
 
 void ReferenceBookWindow::deleteClick() {
     const int row = book_ && book_->editable ? currentStoredRow() : -1;
-    if (row < 0 || mode_ != Mode::Browse || !dialogs().confirm(QStringLiteral("Удалить запись?")))
+    if (row < 0 || !dialogs().confirm(QStringLiteral("Удалить запись?")))
         return;
     deleteBookRow(data_.db(), *book_, bookRowKey(*book_, rows_[row]));
+    setEditing(Mode::Browse);
     const BookView& view = book_->afterDelete.query.isEmpty() ? book_->view : book_->afterDelete;
     grid_->setUpdatesEnabled(false);
     showRows(openBookView(data_.db(), view), view.columns);

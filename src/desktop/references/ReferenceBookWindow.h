@@ -7,9 +7,9 @@
 #include <QDialog>
 #include <functional>
 
+class BookGrid;
 class QComboBox;
 class QLabel;
-class QTableWidget;
 class QToolButton;
 class Database;
 
@@ -42,6 +42,7 @@ private:
     void fillSearchList();
     void setRowEditable(int row);
     void setEditing(Mode mode);
+    void keepEditing(const QStringList& key);
     int currentStoredRow() const;
     QStringList pendingValues() const;
 
@@ -64,7 +65,7 @@ private:
 
     QLabel* lblSearch_ = nullptr;
     QComboBox* cbSearch_ = nullptr;
-    QTableWidget* grid_ = nullptr;
+    BookGrid* grid_ = nullptr;
     QToolButton* search_ = nullptr;
     QToolButton* add_ = nullptr;
     QToolButton* edit_ = nullptr;

@@ -12,12 +12,14 @@
 #include "domain/service/StatusReport.h"
 #include "domain/service/StatusWorkbook.h"
 #include "domain/spreadsheet/Workbook.h"
+#include "domain/tables/TitleResolver.h"
 
 #include <QComboBox>
 #include <QDate>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QPushButton>
 #include <QStandardItemModel>
@@ -39,10 +41,13 @@ QLabel* centredLabel(const QString& text, bool bold = false) {
     return label;
 }
 
+// The described columns: the grid keeps them in sight; the names are shown for the chosen line.
+int describedColumns() { return int(statusReportColumns().size()) - kStatusNameColumns; }
+
 QList<int> columnCharacters() {
     QList<int> characters;
-    for (const StatusColumn& c : statusReportColumns())
-        characters << c.width;
+    for (int c = 0; c < describedColumns(); ++c)
+        characters << statusReportColumns().at(size_t(c)).width;
     return characters;
 }
 
@@ -62,7 +67,13 @@ StatusReportWindow::StatusReportWindow(Database& data, QWidget* parent) : QDialo
     int column = 0;
     for (const StatusColumn& c : statusReportColumns())
         model_->setHeaderData(column++, Qt::Horizontal, QString::fromUtf8(c.caption));
+    for (int c = describedColumns(); c < model_->columnCount(); ++c)
+        DBGridSpravka_->setColumnHidden(c, true);
     fitColumns(DBGridSpravka_, columnCharacters());
+    lblNames_ = new QLabel;
+    lblNames_->setObjectName(QStringLiteral("lblNames"));
+    connect(DBGridSpravka_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex& current) { showNamesOf(current.row()); });
     sbSave_ = new QToolButton;
     sbSave_->setObjectName(QStringLiteral("sbSave"));
     sbSave_->setIcon(standardIcon(QStyle::SP_DialogSaveButton));
@@ -76,6 +87,7 @@ StatusReportWindow::StatusReportWindow(Database& data, QWidget* parent) : QDialo
     layout->addWidget(centredLabel(
         QStringLiteral("О   СОСТОЯНИИ   БД   ПО   БОНИТИРОВКЕ   КРС   МЯСНОГО   НАПРАВЛЕНИЯ  "), true));
     layout->addWidget(DBGridSpravka_, 1);
+    layout->addWidget(lblNames_);
     layout->addWidget(sbSave_, 0, Qt::AlignHCenter);
 }
 
@@ -128,6 +140,17 @@ void StatusReportWindow::showRows() {
     }
     setGridRows(model_, texts);
     fitColumns(DBGridSpravka_, columnCharacters());
+    DBGridSpravka_->setCurrentIndex(model_->index(0, 0));
+    showNamesOf(DBGridSpravka_->currentIndex().row());
+}
+
+void StatusReportWindow::showNamesOf(int row) {
+    if (row < 0) {
+        lblNames_->clear();
+        return;
+    }
+    const auto name = [&](int c) { return model_->index(row, describedColumns() + c).data().toString(); };
+    lblNames_->setText(titleNamesText({name(0), name(1), name(2), name(3)}));
 }
 
 void StatusReportWindow::sbSaveClick() {

@@ -3,6 +3,7 @@
 #include <QDialog>
 
 class QComboBox;
+class QLabel;
 class QStandardItemModel;
 class QTableView;
 class QToolButton;
@@ -24,6 +25,8 @@ protected:
 private:
     void FormShow();
     void showRows();
+    // The names of the line's title under the grid, which keeps its described columns in sight.
+    void showNamesOf(int row);
     QWidget* makeChoiceStrip();
 
     Database& data_;
@@ -31,5 +34,6 @@ private:
     QComboBox* cbYear_;
     QStandardItemModel* model_;
     QTableView* DBGridSpravka_;
+    QLabel* lblNames_;
     QToolButton* sbSave_;
 };

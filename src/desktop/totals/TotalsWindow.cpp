@@ -36,8 +36,7 @@ private:
 } // namespace
 
 TotalsWindow::TotalsWindow(Database& data, QWidget* parent)
-    : EditingDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                          Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
+    : EditingDialog(parent, minimisableDialogFlags()),
       data_(data) {
     setObjectName(QStringLiteral("TFormLogTest"));
     setWindowTitle(QStringLiteral("Stavor. Счет по области."));
@@ -77,7 +76,7 @@ void TotalsWindow::showEvent(QShowEvent* event) {
 
 void TotalsWindow::FormShow() {
     sbSave_->setEnabled(false);
-    fillChoices(cbChsReg_, data_.regionNames());
+    fillRegionsOrAll(cbChsReg_, data_.regionNames());
     const RegionYear settings = data_.settings().value_or(RegionYear{});
     showChoice(cbChsReg_, settings.regionName);
     showChoice(cbChsYear_, settings.year);

@@ -178,6 +178,8 @@ QString archiveCopy(SqlEngine& db, const QString& programFolder, const QDateTime
 
 } // namespace
 
+void requireImportLayout(TableSource& source) { requireLayout(source, importedTables()); }
+
 bool holdsReportTables(SqlEngine& db) {
     for (int t = 1; t <= Schema::kReportTableCount; ++t)
         if (!db.select(QStringLiteral("SELECT 1 FROM %1 LIMIT 1").arg(Schema::dataTable(t))).isEmpty())
@@ -187,7 +189,7 @@ bool holdsReportTables(SqlEngine& db) {
 
 ImportReport importDatabase(SqlEngine& db, TableSource& source, const QString& programFolder,
                             const ImportOptions& options, const QDateTime& now) {
-    requireLayout(source, importedTables());
+    requireImportLayout(source);
     if (!options.merge && holdsReportTables(db))
         refuseImport(QStringLiteral("В рабочей базе уже есть таблицы хозяйств. Импорт не выполнен, ничего не "
                                     "изменено. Добавить данные к имеющимся можно с объединением (--merge)."));

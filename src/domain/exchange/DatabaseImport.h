@@ -18,6 +18,10 @@ struct ImportReport {
     bool done = false; // false: nothing was changed (refused rows without skipBad)
 };
 
+// Refuses (throws) a source lacking a table or column of the described layout, naming all that
+// are missing, before anything is asked or changed.
+void requireImportLayout(TableSource& source);
+
 // True when any report table holds a row: an import then needs the merge option.
 bool holdsReportTables(SqlEngine& db);
 

@@ -121,6 +121,14 @@ QStringList bookRowKey(const ReferenceBook& book, const SqlRow& row) {
     return key;
 }
 
+QStringList typedRowKey(const ReferenceBook& book, const QStringList& values) {
+    const QVariantList bound = stored(book, checkedValues(book, values));
+    QStringList key;
+    for (const QString& c : book.editing.key)
+        key << bound.at(book.editing.columns.indexOf(c)).toString();
+    return key;
+}
+
 void addBookRow(SqlEngine& db, const ReferenceBook& book, const QStringList& values) {
     const QStringList row = checkedValues(book, values);
     db.transaction([&] {

@@ -29,6 +29,9 @@ SqlResult openEditRows(SqlEngine& db, const ReferenceBook& book, const QStringLi
 int searchBookRow(const SqlResult& rows, const ReferenceBook& book, const QString& text);
 // The values of the book's full key in one row of a view.
 QStringList bookRowKey(const ReferenceBook& book, const SqlRow& row);
+// The full key of a row as typed (values: the texts of book.editing.columns), as bookRowKey gives
+// it once the row is stored.
+QStringList typedRowKey(const ReferenceBook& book, const QStringList& values);
 
 // values: the texts of book.editing.columns, in that order. Checked and stored in one transaction.
 void addBookRow(SqlEngine& db, const ReferenceBook& book, const QStringList& values);

@@ -41,7 +41,8 @@ std::unique_ptr<DatabaseCopy> preparedCopy(const QString& source, const QString&
         Schema::ensureIndexes(restored);
         return copy;
     } catch (const SqlError& e) {
-        refuse(source, e.text());
+        // The engine adapter's sentence names the file and what is wrong with it already.
+        throw ServiceError(QStringLiteral("%1 БД не изменена.").arg(e.text()));
     }
 }
 

@@ -10,4 +10,7 @@ struct StatusColumn {
     const char* caption;
 };
 
+// The described columns come first; the names of the title's district, farm, farm category and
+// breed follow as the last kStatusNameColumns.
 const std::vector<StatusColumn>& statusReportColumns();
+inline constexpr int kStatusNameColumns = 4;

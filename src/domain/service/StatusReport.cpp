@@ -55,13 +55,20 @@ std::optional<QString> buildStatusReport(SqlEngine& db, const QString& regionNam
             refusal = QStringLiteral("Нужно выбрать оба параметра!");
             return;
         }
-        insertTitles(db, regionName, year.trimmed());
+        QString godm;
+        try {
+            godm = checkedYear(year);
+        } catch (const TitleError& e) {
+            refusal = QString::fromStdString(e.what());
+            return;
+        }
+        insertTitles(db, regionName, godm);
     });
     return refusal;
 }
 
 SqlResult statusReportRows(SqlEngine& db) {
     return db.select(QStringLiteral("SELECT number,oblm,rnm,khm,kkhm,porm,godm,tab1,tab2,tab3,tab4,tab5,tab6,tab7,tab8,"
-                                    "tab9 FROM sprsost ORDER BY %1")
-                         .arg(kTitle));
+                                    "tab9,%1 FROM sprsost s ORDER BY %2")
+                         .arg(titleNameColumns(QStringLiteral("s")), kTitle));
 }

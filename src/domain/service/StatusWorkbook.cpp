@@ -13,6 +13,7 @@ constexpr int kGroupRow = 4;
 constexpr int kFirstTitleColumn = 2;
 constexpr int kLastTitleColumn = 7;
 constexpr int kFirstMarkColumn = 8;
+constexpr int kLastMarkColumn = 16;
 constexpr int kPageRows = 40;
 constexpr double kBodySize = 9;
 constexpr double kBodyRowHeight = 12;
@@ -39,8 +40,10 @@ Worksheet& makeTemplate(Workbook& book) {
                          QString::fromUtf8(columns.front().caption).trimmed(), caption);
     sheet.setMergedValue(CellRange({kGroupRow, kFirstTitleColumn}, {kGroupRow, kLastTitleColumn}),
                          QStringLiteral("Заголовок таблицы"), caption);
-    sheet.setMergedValue(CellRange({kGroupRow, kFirstMarkColumn}, {kGroupRow, last}),
+    sheet.setMergedValue(CellRange({kGroupRow, kFirstMarkColumn}, {kGroupRow, kLastMarkColumn}),
                          QStringLiteral("Наличие таблиц"), caption);
+    sheet.setMergedValue(CellRange({kGroupRow, kLastMarkColumn + 1}, {kGroupRow, last}),
+                         QStringLiteral("Наименования"), caption);
     for (int c = kFirstTitleColumn; c <= last; ++c)
         sheet.setMergedValue(CellAddress{kCaptionRow, c}, QString::fromUtf8(columns.at(size_t(c - 1)).caption),
                              caption);

@@ -8,6 +8,7 @@
 #include <QString>
 #include <functional>
 #include <map>
+#include <optional>
 #include <vector>
 
 using ValueGrid = std::vector<std::vector<CellValue>>;
@@ -59,6 +60,10 @@ public:
     const std::map<int, double>& rowHeights() const { return rowHeights_; }
     double defaultRowHeight() const { return defaultRowHeight_; }
 
+    // The range whose first row gets the spreadsheet's filter buttons.
+    void setAutoFilter(const CellRange& range) { autoFilter_ = range; }
+    const std::optional<CellRange>& autoFilter() const { return autoFilter_; }
+
     PageSetup& pageSetup() { return pageSetup_; }
     const PageSetup& pageSetup() const { return pageSetup_; }
 
@@ -90,4 +95,5 @@ private:
     std::map<int, double> rowHeights_;
     double defaultRowHeight_ = 15;
     PageSetup pageSetup_;
+    std::optional<CellRange> autoFilter_;
 };

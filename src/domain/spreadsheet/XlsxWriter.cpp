@@ -168,6 +168,9 @@ void writeFile(const Workbook& book, const QString& fileName) {
             throw LibraryFailure{LXW_ERROR_SHEETNAME_LENGTH_EXCEEDED};
         check(applyLibrarySheetSetup(target, librarySheetSetup(sheet)));
         writeCells(target, sheet, formats);
+        if (const std::optional<CellRange>& filter = sheet.autoFilter())
+            check(worksheet_autofilter(target, filter->first().row - 1, lxw_col_t(filter->first().column - 1),
+                                       filter->last().row - 1, lxw_col_t(filter->last().column - 1)));
         if (i == book.activeSheet())
             worksheet_activate(target);
     }

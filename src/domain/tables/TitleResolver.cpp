@@ -71,3 +71,22 @@ TableTitle resolveTitle(SqlEngine& db, const TitleChoice& choice) {
     resolveWithinRegion(db, title, choice.names);
     return title;
 }
+
+QString titleNameColumns(const QString& alias) {
+    return QStringLiteral(
+               "coalesce((SELECT im FROM kodra WHERE kodr=%1.oblm AND kodraj=%1.rnm), '') AS district, "
+               "coalesce((SELECT im FROM kodxoz WHERE kodr=%1.oblm AND kodraj=%1.rnm AND kodx=%1.khm), '') AS farm, "
+               "coalesce((SELECT imy FROM kodkx WHERE kkx=%1.kkhm), '') AS category, "
+               "coalesce((SELECT im FROM sppor WHERE kod=%1.porm), '') AS breed")
+        .arg(alias);
+}
+
+TitleNames titleNamesOf(SqlEngine& db, const TableTitle& title) {
+    const SqlResult found =
+        db.select(QStringLiteral("SELECT %1 FROM (SELECT ? AS oblm, ? AS rnm, ? AS khm, ? AS kkhm, ? AS porm) t")
+                      .arg(titleNameColumns(QStringLiteral("t"))),
+                  {title.oblm.trimmed(), title.rnm.trimmed(), title.khm.trimmed(), title.kkhm.trimmed(),
+                   title.porm.trimmed()});
+    const SqlRow& names = found.first();
+    return {names.text(0), names.text(1), names.text(2), names.text(3)};
+}

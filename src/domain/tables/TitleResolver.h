@@ -48,3 +48,9 @@ QString regionCode(SqlEngine& db, const QString& regionName);
 QString regionCodeOrAll(SqlEngine& db, const QString& regionName);
 // The year trimmed; throws TitleError unless it is four digits.
 QString checkedYear(const QString& year);
+
+// The result columns district, farm, category and breed: the names behind the title codes held
+// by the columns oblm, rnm, khm, kkhm and porm of `alias`, empty where a code names nothing.
+QString titleNameColumns(const QString& alias);
+// The names behind a title's codes, so that people can tell titles apart.
+TitleNames titleNamesOf(SqlEngine& db, const TableTitle& title);

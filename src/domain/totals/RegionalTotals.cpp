@@ -3,6 +3,7 @@
 #include "TableTotals.h"
 #include "TotalsLog.h"
 #include "domain/db/SqlEngine.h"
+#include "domain/tables/TitleResolver.h"
 
 #include <QRegularExpression>
 #include <algorithm>
@@ -26,7 +27,7 @@ qint64 regionCodeOf(SqlEngine& db, const QString& regionName) {
     return found.first().integer(QStringLiteral("kod"));
 }
 
-int checkedYear(const QString& year) {
+int yearNumber(const QString& year) {
     static const QRegularExpression fourDigits(QStringLiteral("^[0-9]{4}$"));
     if (!fourDigits.match(year).hasMatch())
         refuse(QStringLiteral("Год «%1» указан неверно: нужны четыре цифры.").arg(year));
@@ -56,7 +57,8 @@ TotalsScope checkedTotalsScope(SqlEngine& db, const QString& regionName, const Q
     const QString trimmedYear = year.trimmed();
     if (regionName.isEmpty() || trimmedYear.isEmpty())
         refuse(QStringLiteral("Нужно выбрать регион и год!"));
-    return {regionCodeOf(db, regionName), checkedYear(trimmedYear)};
+    const qint64 region = regionName == kAllRegionsName ? TotalsScope::kAllRegions : regionCodeOf(db, regionName);
+    return {region, yearNumber(trimmedYear)};
 }
 
 TotalsCounters computeRegionalTotals(SqlEngine& db, const QString& regionName, const QString& year, TotalsLog& log) {

@@ -17,7 +17,7 @@ struct TotalsCounters {
     bool anyAdded() const;
 };
 
-// The region and year the user chose, checked for the computation and the export alike: an empty,
+// The region and year the user chose ("Все регионы": every region's rows, the country), checked for the computation and the export alike: an empty,
 // unknown or malformed choice throws std::invalid_argument with the message for the user.
 TotalsScope checkedTotalsScope(SqlEngine& db, const QString& regionName, const QString& year);
 

@@ -45,9 +45,20 @@ QString levelSelect(const QString& values, const Level& level) {
         .arg(values, category, breed, where, keys.join(u','));
 }
 
+QString scopeCondition(bool allRegions) {
+    return allRegions ? QStringLiteral("godm=?") : QStringLiteral("oblm=? AND godm=?");
+}
+
+QVariantList scopeValues(const TotalsScope& scope) {
+    if (scope.allRegions())
+        return {scope.year};
+    return {scope.regionCode, scope.year};
+}
+
 // One pass over the scope's farm rows makes the parts; every level, in order, sums them up.
 // The level rows carry the rules' columns by name, then oblm, kkhm, porm, godm.
-QString levelsQuery(int table, const QList<TotalsColumnRule>& rules) {
+// The country's parts sum every region's rows under the reserved region code.
+QString levelsQuery(int table, const QList<TotalsColumnRule>& rules, bool allRegions = false) {
     QStringList parts, values;
     for (const TotalsColumnRule& rule : rules) {
         parts << rule.partsSql();
@@ -56,14 +67,16 @@ QString levelsQuery(int table, const QList<TotalsColumnRule>& rules) {
     QStringList levels;
     for (const Level& level : levelsOf(table))
         levels << levelSelect(values.join(u','), level);
-    return QStringLiteral("WITH parts AS (SELECT %1,oblm,kkhm,porm,godm FROM %2 WHERE oblm=? AND godm=? "
-                          "GROUP BY oblm,kkhm,porm,godm) %3")
-        .arg(parts.join(u','), Schema::dataTable(table), levels.join(QStringLiteral(" UNION ALL ")));
+    const QString region = allRegions ? QStringLiteral("%1 AS oblm").arg(TotalsScope::kAllRegions) : QStringLiteral("oblm");
+    const QString groups = allRegions ? QStringLiteral("kkhm,porm,godm") : QStringLiteral("oblm,kkhm,porm,godm");
+    return QStringLiteral("WITH parts AS (SELECT %1,%2,kkhm,porm,godm FROM %3 WHERE %4 GROUP BY %5) %6")
+        .arg(parts.join(u','), region, Schema::dataTable(table), scopeCondition(allRegions), groups,
+             levels.join(QStringLiteral(" UNION ALL ")));
 }
 
 // The whole table in one statement: every level row, unsent, with an empty datesend. Means keep
 // the 15 significant digits of the general floating format, never rounded further.
-QString insertStatement(int table, const QList<TotalsColumnRule>& rules) {
+QString insertStatement(int table, const QList<TotalsColumnRule>& rules, bool allRegions) {
     QStringList columns, values;
     for (const TotalsColumnRule& rule : rules) {
         columns << rule.column;
@@ -76,7 +89,7 @@ QString insertStatement(int table, const QList<TotalsColumnRule>& rules) {
         values << QStringLiteral("''");
     }
     return QStringLiteral("INSERT INTO %1(%2) SELECT %3 FROM (%4)")
-        .arg(Schema::totalsTable(table), columns.join(u','), values.join(u','), levelsQuery(table, rules));
+        .arg(Schema::totalsTable(table), columns.join(u','), values.join(u','), levelsQuery(table, rules, allRegions));
 }
 
 QString columnList(const QList<TotalsColumnRule>& rules) {
@@ -102,10 +115,10 @@ QString infiniteColumn(int table, SqlEngine& db, const QList<TotalsColumnRule>& 
 
 // The farm of the scope with the largest value in the column, as its six title codes.
 QString largestFarm(int table, SqlEngine& db, const TotalsScope& scope, const QString& column) {
-    const SqlResult farms = db.select(QStringLiteral("SELECT oblm,rnm,khm,kkhm,porm,godm FROM %1 WHERE oblm=? AND "
-                                                     "godm=? ORDER BY abs(%2) DESC, rnm, khm LIMIT 1")
-                                          .arg(Schema::dataTable(table), column),
-                                      {scope.regionCode, scope.year});
+    const SqlResult farms = db.select(QStringLiteral("SELECT oblm,rnm,khm,kkhm,porm,godm FROM %1 WHERE %2 "
+                                                     "ORDER BY abs(%3) DESC, oblm, rnm, khm LIMIT 1")
+                                          .arg(Schema::dataTable(table), scopeCondition(scope.allRegions()), column),
+                                      scopeValues(scope));
     if (farms.isEmpty())
         return {};
     const SqlRow& f = farms.first();
@@ -132,14 +145,19 @@ QString logLine(int table, int added) {
 
 } // namespace
 
-QString totalsLevelsQuery(int table) { return levelsQuery(table, totalsColumnRules(table)); }
+QString totalsLevelsQuery(int table, bool allRegions) {
+    return levelsQuery(table, totalsColumnRules(table), allRegions);
+}
 
 int createTableItog(int table, SqlEngine& db, const TotalsScope& scope, TotalsLog& log) {
     const QList<TotalsColumnRule> rules = totalsColumnRules(table);
     int added = 0;
     db.transaction([&] {
-        db.execute(QStringLiteral("DELETE FROM ") + Schema::totalsTable(table));
-        added = db.execute(insertStatement(table, rules), {scope.regionCode, scope.year});
+        // Only the scope's rows (the country's under its reserved code): the totals of other years
+        // and regions stay for comparing them.
+        db.execute(QStringLiteral("DELETE FROM %1 WHERE oblm=? AND godm=?").arg(Schema::totalsTable(table)),
+                   {scope.regionCode, scope.year});
+        added = db.execute(insertStatement(table, rules, scope.allRegions()), scopeValues(scope));
         added -= db.execute(allZeroDelete(table, rules));
         requireFinite(table, db, scope, rules);
     });

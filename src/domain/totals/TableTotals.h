@@ -5,21 +5,29 @@
 class SqlEngine;
 class TotalsLog;
 
-// The farm rows a computation sums: one region in one bonitation year.
+// The farm rows a computation sums: one region in one bonitation year, or every region's rows of
+// the year (the country's totals). The country's total rows carry the region code 0: no region of
+// the reference book has it (the codes start at 1), the column stays an integer as every reader
+// expects, and a single region's workbook, which reads its own code's rows, never meets them.
 struct TotalsScope {
+    static constexpr qint64 kAllRegions = 0;
+
     qint64 regionCode = 0;
     int year = 0;
+
+    bool allRegions() const { return regionCode == kAllRegions; }
 };
 
-// Rebuilds the total table of report table 1 … 9 for the scope in one transaction (emptying and
-// inserts; a savepoint of the caller's transaction), writes its log line and returns the number of
+// Rebuilds the total table of report table 1 … 9 for the scope in one transaction (emptying the
+// scope's rows, keeping other years and regions, and inserts; a savepoint of the caller's transaction), writes its log line and returns the number of
 // total rows added. A sum beyond the range of numbers throws TotalsOverflow naming the column and
 // the farm with the largest value.
 int createTableItog(int table, SqlEngine& db, const TotalsScope& scope, TotalsLog& log);
 
 // The SELECT of every level's total row of report table 1 … 9 for one scope (bound: region code,
-// year): the rules' values in column order, then oblm, kkhm, porm, godm.
-QString totalsLevelsQuery(int table);
+// year; for all regions the year alone): the rules' values in column order, then oblm, kkhm,
+// porm, godm.
+QString totalsLevelsQuery(int table, bool allRegions = false);
 
 int CreateTable1Itog(SqlEngine& db, const TotalsScope& scope, TotalsLog& log);
 int CreateTable2Itog(SqlEngine& db, const TotalsScope& scope, TotalsLog& log);

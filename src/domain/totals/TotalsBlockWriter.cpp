@@ -4,6 +4,7 @@
 #include "domain/spreadsheet/Worksheet.h"
 
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -24,11 +25,11 @@ double rounded(double value, TotalsRounding rounding) {
 
 // Table 5's total score is the mean of the shown age-group scores weighted by their head
 // counts, so that the printed column adds up; the stored mean is only tested for 0.
-CellValue table5TotalScore(const TotalsGrid& grid, const TotalsValues& values) {
+std::optional<double> table5TotalScore(const TotalsGrid& grid, const TotalsValues& values) {
     const int totalRow = int(grid.size()) - 1;
     const int scoreColumn = int(grid.first().size()) - 1;
     if (gridValue(values, grid.at(totalRow).at(scoreColumn)) == 0)
-        return {};
+        return std::nullopt;
     double weighted = 0;
     for (int r = 0; r < totalRow; ++r) {
         const float score = float(rounded(gridValue(values, grid.at(r).at(scoreColumn)), TotalsRounding::OneDecimal));
@@ -48,6 +49,22 @@ CellValue yearValue(const QString& year) {
 
 double gridValue(const TotalsValues& values, const TotalsGridCell& cell) {
     return cell.position >= 0 && size_t(cell.position) < values.size() ? values[size_t(cell.position)] : 0;
+}
+
+TotalsPrintedGrid printedGrid(int table, const TotalsGrid& grid, const TotalsValues& values) {
+    TotalsPrintedGrid printed;
+    for (const QList<TotalsGridCell>& row : grid) {
+        QList<std::optional<double>> numbers;
+        for (const TotalsGridCell& cell : row) {
+            // Blank before rounding: a mean of 0.4 shows as 0.
+            const double value = gridValue(values, cell);
+            numbers << (value == 0 ? std::nullopt : std::optional(rounded(value, cell.rounding)));
+        }
+        printed << numbers;
+    }
+    if (table == 5)
+        printed.last().last() = table5TotalScore(grid, values);
+    return printed;
 }
 
 QStringList categoryHeadingLines(const QString& text) {
@@ -108,16 +125,14 @@ void TotalsBlockWriter::PaintHeaderTable() {
 }
 
 void TotalsBlockWriter::writeGrid(int firstRow, const TotalsValues& values) {
+    const TotalsPrintedGrid printed = printedGrid(layout_.table, grid_, values);
     for (int r = 0; r < grid_.size(); ++r)
         for (int c = 0; c < grid_.at(r).size(); ++c) {
             const TotalsGridCell& cell = grid_.at(r).at(c);
-            const CellAddress address{firstRow + r, layout_.firstValueColumn + c};
-            const double value = gridValue(values, cell);
-            sheet_.setCell(address, value == 0 ? CellValue() : rounded(value, cell.rounding),
+            const std::optional<double> value = printed.at(r).at(c);
+            sheet_.setCell({firstRow + r, layout_.firstValueColumn + c}, value ? CellValue(*value) : CellValue(),
                            valueFormats_.at(size_t(cell.rounding)));
         }
-    if (layout_.table == 5)
-        sheet_.setValue({firstRow + int(grid_.size()) - 1, layout_.lastColumn}, table5TotalScore(grid_, values));
 }
 
 void TotalsBlockWriter::writeCaptions(int firstRow, int column) {

@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <array>
+#include <optional>
 #include <vector>
 
 class Worksheet;
@@ -16,6 +17,11 @@ using TotalsValues = std::vector<double>;
 
 // The value a cell of a block's grid shows: 0 for a blank cell or a missing value.
 double gridValue(const TotalsValues& values, const TotalsGridCell& cell);
+
+// The numbers a block's grid prints, row by row as the grid: each rounded as its cell shows it,
+// Table 5's total score as its printed column adds up; none for a blank cell.
+using TotalsPrintedGrid = QList<QList<std::optional<double>>>;
+TotalsPrintedGrid printedGrid(int table, const TotalsGrid& grid, const TotalsValues& values);
 
 // What stands above or beside a block: nothing (the whole region), a category ("ПЛЕМЕННЫЕ
 // ХОЗЯЙСТВА" or an upper-cased category name) or a breed.

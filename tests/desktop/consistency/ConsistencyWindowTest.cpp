@@ -10,11 +10,13 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
@@ -56,6 +58,8 @@ protected:
 };
 
 TEST_F(ConsistencyWindowTest, ChecksARegionOrAllAndCountsTheFindings) {
+    const QPoint centre = QGuiApplication::primaryScreen()->availableGeometry().center();
+    EXPECT_LE((window->frameGeometry().center() - centre).manhattanLength(), 40) << "opens centred";
     EXPECT_FALSE(child<QPushButton>("btnExcel")->isEnabled());
     check("Оренбургская область", "2026");
     EXPECT_EQ(grid()->rowCount(), 3);

@@ -11,9 +11,11 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTableView>
@@ -215,6 +217,32 @@ TEST_F(CorrectionWindowsTest, Table3FailsWhileTable1DisagreesAndKeepsTheWindowOp
     EXPECT_EQ(home.db().select("SELECT tm301 FROM tmjs3").first().integer("tm301"), 5);
 }
 
+// The window opens with the focus in its page's first field and puts it back there after a check
+// message, each time with the whole text selected: a full-width value typed replaces it.
+TEST_F(CorrectionWindowsTest, AFullWidthValueTypedWhereTheFocusIsIsStoredExactly) {
+    store(1, {}, {{"tm123", 98765}});
+    store(4, {}, {{"tm401", 7}});
+    open(4);
+    CorrectionWindow* window = correct();
+    ASSERT_NE(window, nullptr);
+    const auto typeWhereTheFocusIs = [](const QString& text) {
+        ASSERT_NE(QApplication::focusWidget(), nullptr);
+        QTest::keyClicks(QApplication::focusWidget(), text);
+    };
+    ASSERT_EQ(QApplication::focusWidget(), field(window, "TM401"));
+    EXPECT_EQ(field(window, "TM401")->selectedText(), "7");
+    typeWhereTheFocusIs("12345");
+    click(window, "sbSave4");
+    EXPECT_EQ(dialogs->messages,
+              QStringList{"Кол. коров\\ч\\п и 4 пок.  из Таблицы 4 не соответствует  Коровы\\ч\\п и 4 пок.  из Таблицы 1."});
+    ASSERT_EQ(QApplication::focusWidget(), field(window, "TM401"));
+    EXPECT_EQ(field(window, "TM401")->selectedText(), "12345");
+    typeWhereTheFocusIs("98765");
+    click(window, "sbSave4");
+    EXPECT_EQ(dialogs->messages.last(), "Запись изменена.");
+    EXPECT_EQ(home.db().select("SELECT tm401 FROM tmjs4").first().integer("tm401"), 98765);
+}
+
 TEST_F(CorrectionWindowsTest, TitleOfAllTablesMovesToAnotherYearAndCancelRestoresTheChoice) {
     for (int table : {1, 2, 9})
         store(table, {.godm = 2025}, {{Schema::dataColumns(table).first(), 3}});
@@ -268,6 +296,26 @@ TEST_F(CorrectionWindowsTest, TitleEditingRefusesAnEmptyChoiceAndAnUnknownName) 
     EXPECT_EQ(dialogs->messages.first(), "Нужно выбрать все параметры!");
     EXPECT_TRUE(dialogs->messages.last().startsWith("Ошибка выбора параметров.Попробуйте еще раз!"));
     EXPECT_TRUE(dialogs->confirmations.isEmpty());
+}
+
+// The list, the correction window and title editing open in the middle of the desktop; the list
+// can be minimised.
+TEST_F(CorrectionWindowsTest, WindowsOpenCentredAndTheListCanBeMinimised) {
+    store(1, {});
+    open(1);
+    EXPECT_TRUE(list->windowFlags() & Qt::WindowMinimizeButtonHint);
+    EXPECT_FALSE(list->windowFlags() & Qt::WindowMaximizeButtonHint);
+    clickList("SpdBtnEdit");
+    auto* edit = list->findChild<QDialog*>("TFormEditTitleTable");
+    ASSERT_NE(edit, nullptr);
+    edit->close();
+    CorrectionWindow* window = correct();
+    ASSERT_NE(window, nullptr);
+    const QPoint centre = QGuiApplication::primaryScreen()->availableGeometry().center();
+    for (QWidget* w : {static_cast<QWidget*>(list.get()), static_cast<QWidget*>(edit), static_cast<QWidget*>(window)}) {
+        SCOPED_TRACE(w->objectName().toStdString());
+        EXPECT_LE((w->frameGeometry().center() - centre).manhattanLength(), 40);
+    }
 }
 
 TEST_F(CorrectionWindowsTest, MainWindowItemsSetTheSelectorAndShowTheList) {

@@ -90,6 +90,11 @@ TEST_F(EntryWindowTest, OpeningShowsTheTitleCodesAndZeroesForANewTitle) {
     showTable(2);
     EXPECT_EQ(child<QLabel>("lblXoz2")->text(), "2");
     EXPECT_EQ(child<QLabel>("lblYear2")->text(), "2026");
+    // The names behind the codes, on every page and so on its printout.
+    for (const char* names : {"lblNames", "lblNames2"})
+        EXPECT_EQ(child<QLabel>(names)->text(), "Район: Адамовский.  Хозяйство: ООО Степное.  Категория хозяйства: "
+                                                "Племенные заводы.  Порода: Герефордская.")
+            << names;
 }
 
 TEST_F(EntryWindowTest, InsertThenUpdateOfOneTitleWarnsAboutASentRowAndResetsSend) {

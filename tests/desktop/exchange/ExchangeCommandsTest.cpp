@@ -128,6 +128,21 @@ TEST_F(ExchangeCommandsTest, ImportAsksToTakeTheGoodRowsAfterShowingTheRefusedOn
     EXPECT_TRUE(triggerAll("actImportJet").isEmpty());
 }
 
+// The file is read and checked before anything is asked: one without the report tables is refused
+// at once, without the question about adding to the tables already there.
+TEST_F(ExchangeCommandsTest, ImportRefusesAFileWithoutTheLayoutBeforeAskingAnything) {
+    storeFarmRow(home.db(), 1, FarmTitle{});
+    const QString file = home.file("books.mdb");
+    writeSqliteSource(file, incomingBooks());
+    exchange->setFileChooser([&] { return file; });
+    EXPECT_TRUE(triggerAll("actImportJet").isEmpty());
+    EXPECT_TRUE(dialogs->confirmations.isEmpty());
+    ASSERT_EQ(dialogs->errors.size(), 1);
+    EXPECT_TRUE(dialogs->errors.first().startsWith("В файле " + QDir::toNativeSeparators(file) + " нет таблицы"))
+        << dialogs->errors.first().toStdString();
+    EXPECT_EQ(home.db().select("SELECT * FROM tmjs1").size(), 1);
+}
+
 // A region's file whose Table 3 fails: refused, then taken after the question.
 TEST_F(ExchangeCommandsTest, CollectingAsksToTakeFilesWithFailingRows) {
     EXPECT_EQ(window->findChild<QAction*>("actCollect")->text(), "Сбор данных регионов…");

@@ -8,6 +8,7 @@
 #include "desktop/references/ReferenceBookWindow.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QFile>
 #include <QHeaderView>
@@ -111,7 +112,86 @@ TEST_F(ReferenceBookWindowTest, ADuplicateDistrictIsRefusedAndStaysInEditState) 
     type(added, {"56", "5", "Новый"});
     click("SpdBtnSave");
     EXPECT_EQ(home.db().select("SELECT im FROM kodra WHERE kodr=56 AND kodraj=5").first().text(0), "Новый");
-    EXPECT_GE(rowWith(3, "Новый"), 0);
+    EXPECT_GE(rowWith(2, "Новый"), 0); // still editing, among the stored columns
+}
+
+// A book whose rows are added and edited by typing into the grid's cells.
+struct TypedBook {
+    const char* table;
+    QStringList columns;   // as the grid shows them while adding and editing
+    QStringList added;     // typed into the new row, cell after cell
+    int nameColumn;        // the cell retyped on edit
+    int listedName;        // the name's column in the book's own view
+    const char* renamed;
+};
+
+// Types as a person does, into whatever has the focus (the cell editor once typing starts); one
+// key event a letter, Cyrillic ones too.
+void typeKeys(const QString& text) {
+    for (const QChar c : text)
+        QTest::sendKeyEvent(QTest::Click, QApplication::focusWidget(), Qt::Key_unknown, QString(c), Qt::NoModifier);
+}
+
+int storedRows(SqlEngine& db, const TypedBook& book, const QStringList& values) {
+    QStringList same;
+    for (const QString& c : book.columns)
+        same << c + "=?";
+    return int(db.select(QString("SELECT count(*) AS n FROM %1 WHERE %2").arg(book.table, same.join(" AND ")),
+                         QVariantList(values.begin(), values.end()))
+                   .first()
+                   .integer("n"));
+}
+
+// Save takes the text of the cell still being edited, for a new row and for a changed one; cancel
+// drops it; both keep the editing buttons until the book is opened again.
+TEST_F(ReferenceBookWindowTest, SaveStoresTheCellBeingEditedAndCancelDropsIt) {
+    const TypedBook books[] = {
+        {"kodra", {"kodr", "kodraj", "im"}, {"56", "7", "Новый район"}, 2, 3, "Новый район ещё новее"},
+        {"kodxoz", {"kodr", "kodraj", "kodx", "im"}, {"56", "1", "9", "Хозяйство Новое"}, 3, 5, "Хозяйство Обновлённое"},
+        {"kodkb", {"kodr", "im"}, {"7", "Категория новая"}, 1, 1, "Категория иная"},
+    };
+    window.openBook("kodra");
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    for (const TypedBook& book : books) {
+        SCOPED_TRACE(book.table);
+        window.openBook(book.table);
+        click("SpdBtnAdd");
+        for (int c = 0; c < book.added.size(); ++c) {
+            if (c > 0)
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            typeKeys(book.added.at(c));
+        }
+        click("SpdBtnSave");
+        EXPECT_TRUE(dialogs->messages.isEmpty()) << dialogs->messages.join('\n').toStdString();
+        EXPECT_EQ(storedRows(home.db(), book, book.added), 1);
+        EXPECT_TRUE(child<QToolButton>("SpdBtnSave")->isVisible());
+        EXPECT_TRUE(child<QToolButton>("SpdBtnCancel")->isVisible());
+
+        window.openBook(book.table);
+        grid()->setCurrentCell(rowWith(book.listedName, book.added.at(book.nameColumn)), 0);
+        click("SpdBtnEdit");
+        const int row = grid()->currentRow();
+        grid()->setCurrentCell(row, book.nameColumn);
+        grid()->editItem(grid()->currentItem());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+        typeKeys(book.renamed);
+        click("SpdBtnSave");
+        QStringList renamed = book.added;
+        renamed[book.nameColumn] = book.renamed;
+        EXPECT_EQ(storedRows(home.db(), book, renamed), 1);
+
+        grid()->setCurrentCell(grid()->currentRow(), book.nameColumn);
+        grid()->editItem(grid()->currentItem());
+        typeKeys("-отменено");
+        click("SpdBtnCancel");
+        EXPECT_EQ(storedRows(home.db(), book, renamed), 1);
+        EXPECT_EQ(cell(grid()->currentRow(), book.nameColumn), book.renamed);
+        EXPECT_TRUE(child<QToolButton>("SpdBtnSave")->isVisible());
+    }
+    window.openBook("kodra");
+    EXPECT_FALSE(child<QToolButton>("SpdBtnSave")->isVisible());
+    EXPECT_TRUE(dialogs->messages.isEmpty()) << dialogs->messages.join('\n').toStdString();
 }
 
 TEST_F(ReferenceBookWindowTest, EditAndDeleteOfADistrictTouchOnlyItsRegion) {
@@ -124,7 +204,7 @@ TEST_F(ReferenceBookWindowTest, EditAndDeleteOfADistrictTouchOnlyItsRegion) {
     click("SpdBtnSave");
     EXPECT_EQ(home.db().select("SELECT im FROM kodra WHERE kodr=1 AND kodraj=2").first().text(0), "Район Адыгеи");
 
-    grid()->setCurrentCell(rowWith(3, "Акбулакский новый"), 0);
+    grid()->setCurrentCell(rowWith(2, "Акбулакский новый"), 0);
     dialogs->answers.push_back(true);
     click("SpdBtnDelete");
     EXPECT_EQ(dialogs->confirmations, QStringList{"Удалить запись?"});

@@ -9,6 +9,7 @@
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QJsonArray>
+#include <QLabel>
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
@@ -68,7 +69,8 @@ TEST_F(StatusReportWindowTest, GridHasTheCaptionsAndRelativeWidthsOfItsColumns) 
         captions << grid->model()->headerData(c, Qt::Horizontal).toString();
     EXPECT_EQ(captions, (QStringList{"  №п\\п", "Код области", "Код района", "Код хозяйства", "Код кат.хоз-ва",
                                      "Код породы", "Год бонитировки", "Таб 1", "Таб 2", "Таб 3", "Таб 4", "Таб 5",
-                                     "Таб 6", "Таб 7", "Таб 8", "Таб 9"}));
+                                     "Таб 6", "Таб 7", "Таб 8", "Таб 9", "Район", "Хозяйство",
+                                     "Категория хозяйства", "Порода"}));
     EXPECT_LT(grid->columnWidth(7), grid->columnWidth(0));
     EXPECT_LT(grid->columnWidth(0), grid->columnWidth(1));
     EXPECT_LT(grid->columnWidth(1), grid->columnWidth(6));
@@ -77,20 +79,34 @@ TEST_F(StatusReportWindowTest, GridHasTheCaptionsAndRelativeWidthsOfItsColumns) 
     EXPECT_EQ(grid->model()->rowCount(), 0);
 }
 
-TEST_F(StatusReportWindowTest, SelectShowsTheTitlesAndAnEmptyChoiceEmptiesTheGridWithAMessage) {
+TEST_F(StatusReportWindowTest, SelectShowsTheTitlesAndARefusedChoiceEmptiesTheGridWithAMessage) {
     storeFarmRow(home.db(), 5, FarmTitle{});
     storeFarmRow(home.db(), 1, FarmTitle{.oblm = 2, .godm = 2026});
     StatusReportWindow w(home.data());
     w.show();
 
     choose(w, "Все регионы", "2026");
-    EXPECT_EQ(gridLines(w), (QStringList{"1,2,1,1,22,2,2026,+,-,-,-,-,-,-,-,-", "2,56,1,1,22,2,2026,-,-,-,-,+,-,-,-,-"}));
+    EXPECT_EQ(gridLines(w), (QStringList{"1,2,1,1,22,2,2026,+,-,-,-,-,-,-,-,-,,,Племенные репродукторы,Казахская белоголовая",
+                                         "2,56,1,1,22,2,2026,-,-,-,-,+,-,-,-,-,Адамовский,СПК Заря,Племенные "
+                                         "репродукторы,Казахская белоголовая"}));
+    // The grid keeps its described columns in sight; the names of the chosen line stand under it.
+    auto* grid = child<QTableView>(w, "DBGridSpravka");
+    EXPECT_TRUE(grid->isColumnHidden(16));
+    EXPECT_FALSE(grid->isColumnHidden(15));
+    grid->setCurrentIndex(grid->model()->index(1, 0));
+    EXPECT_EQ(child<QLabel>(w, "lblNames")->text(), "Район: Адамовский.  Хозяйство: СПК Заря.  Категория хозяйства: "
+                                                     "Племенные репродукторы.  Порода: Казахская белоголовая.");
     EXPECT_TRUE(dialogs->messages.isEmpty());
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 
     choose(w, "Все регионы", "");
     EXPECT_TRUE(gridLines(w).isEmpty());
     EXPECT_EQ(dialogs->messages, QStringList{"Нужно выбрать оба параметра!"});
+
+    choose(w, "Все регионы", "2026");
+    choose(w, "Все регионы", "226");
+    EXPECT_TRUE(gridLines(w).isEmpty());
+    EXPECT_EQ(dialogs->messages.last(), "Год «226» должен состоять из четырех цифр.");
     EXPECT_TRUE(dialogs->errors.isEmpty());
 }
 

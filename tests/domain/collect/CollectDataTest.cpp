@@ -7,6 +7,10 @@
 #include "domain/spreadsheet/PrintLayout.h"
 #include "domain/spreadsheet/Workbook.h"
 #include "domain/tables/TitleResolver.h"
+#include "domain/totals/RegionalTotals.h"
+#include "domain/totals/TotalsByRegion.h"
+#include "domain/totals/TotalsExport.h"
+#include "domain/totals/TotalsRules.h"
 #include "domain/db/Schema.h"
 #include "domain/db/SqlEngine.h"
 #include "domain/exchange/SendData.h"
@@ -221,6 +225,78 @@ TEST_F(CollectDataTest, EveryRegionIsListedWithItsReceiptOrAsNotSentOnOnePageWid
     const Workbook book = buildCollectedWorkbook(regions, "2026");
     EXPECT_TRUE(sheetsOverflowingPaper(book).isEmpty()) << sheetsOverflowingPaper(book).join('\n').toStdString();
     EXPECT_TRUE(numbersTooWide(book.sheetAt(0)).isEmpty());
+}
+
+// Every data cell of every table filled, differently per farm and region: the checks fail, so the
+// files are taken with --accept-failing.
+void fillEveryCell(SqlEngine& db, int region, int farms) {
+    for (int khm = 1; khm <= farms; ++khm)
+        for (int t = 1; t <= Schema::kReportTableCount; ++t) {
+            QVariantMap cells;
+            int i = 0;
+            for (const QString& column : Schema::dataColumns(t))
+                cells[column] = (region * 3 + khm * 7 + i++) % 17 + 1;
+            storeFarmRow(db, t, FarmTitle{.oblm = region, .khm = khm}, cells);
+        }
+}
+
+// The stored whole-region total row of each table under `region`, column by column.
+QList<QVariantMap> wholeTotals(SqlEngine& db, int region) {
+    QList<QVariantMap> tables;
+    for (int t = 1; t <= Schema::kReportTableCount; ++t) {
+        const SqlResult rows = db.select("SELECT * FROM " + Schema::totalsTable(t) +
+                                             " WHERE oblm=? AND godm=2026 AND kkhm=0 AND porm=0",
+                                         {region});
+        EXPECT_EQ(rows.size(), 1) << t << " " << region;
+        const SqlRow row = rows.first();
+        QVariantMap values;
+        for (const TotalsColumnRule& rule : totalsColumnRules(t))
+            values[rule.column] = row.real(rule.column);
+        tables << values;
+    }
+    return tables;
+}
+
+TEST_F(CollectDataTest, TheCountrysTotalsSumTheCollectedRegionsApartFromEachRegion) {
+    RegionInstallation orenburg(56, 0), oryol(57, 0);
+    fillEveryCell(orenburg.db(), 56, 3);
+    fillEveryCell(oryol.db(), 57, 2);
+    for (RegionInstallation* region : {&orenburg, &oryol})
+        ASSERT_EQ(collect(region->send(kMorning), {.acceptFailing = true}).outcome, CollectOutcome::Taken);
+    const QString name56 = centre.db().select("SELECT im FROM spobl WHERE kod=56").first().text(0);
+    const QString name57 = centre.db().select("SELECT im FROM spobl WHERE kod=57").first().text(0);
+    RecordedLog log;
+    for (const QString& name : {name56, name57, kAllRegionsName})
+        computeRegionalTotals(centre.db(), name, "2026", log);
+    const QList<QVariantMap> a = wholeTotals(centre.db(), 56), b = wholeTotals(centre.db(), 57);
+    const QList<QVariantMap> all = wholeTotals(centre.db(), 0);
+
+    for (int t = 1; t <= Schema::kReportTableCount; ++t) {
+        const QVariantMap &x = a.at(t - 1), &y = b.at(t - 1), &sum = all.at(t - 1);
+        EXPECT_EQ(count("SELECT count(DISTINCT oblm) FROM " + Schema::totalsTable(t)), 3) << t;
+        for (const TotalsColumnRule& rule : totalsColumnRules(t)) {
+            const QString c = rule.column;
+            if (!rule.isMean()) {
+                EXPECT_EQ(sum[c].toDouble(), x[c].toDouble() + y[c].toDouble()) << t << " " << c.toStdString();
+            } else if (rule.meanTerms.size() == 1 && x.contains(rule.meanTerms.first().weight)) {
+                const QString w = rule.meanTerms.first().weight;
+                const double weighted = (x[c].toDouble() * x[w].toDouble() + y[c].toDouble() * y[w].toDouble()) /
+                                        (x[w].toDouble() + y[w].toDouble());
+                EXPECT_NEAR(sum[c].toDouble(), weighted, 1e-9 * std::max(1.0, weighted)) << t << " " << c.toStdString();
+            }
+        }
+    }
+
+    const Workbook book = buildTotalsWorkbook(centre.db(), kAllRegionsName, "2026", log);
+    const Worksheet* byRegion = book.findSheet(QString::fromUtf8(kByRegionSheet));
+    ASSERT_NE(byRegion, nullptr);
+    EXPECT_EQ(byRegion->value({4, 1}).text(), name56 < name57 ? name56 : name57);
+    EXPECT_EQ(byRegion->value({6, 1}).text(), kAllRegionsName);
+    EXPECT_EQ(byRegion->value({3, 2}).text(), "TM101");
+    EXPECT_EQ(byRegion->value({6, 2}).number(), all.first()["tm101"].toDouble());
+    EXPECT_EQ(byRegion->value({4, 2}).number() + byRegion->value({5, 2}).number(), all.first()["tm101"].toDouble());
+    EXPECT_TRUE(sheetsOverflowingPaper(book).isEmpty()) << sheetsOverflowingPaper(book).join('\n').toStdString();
+    EXPECT_FALSE(buildTotalsWorkbook(centre.db(), name56, "2026", log).findSheet(QString::fromUtf8(kByRegionSheet)));
 }
 
 TEST(CollectStamp, NamesAndOrder) {

@@ -85,10 +85,12 @@ TEST_F(RestoreTest, AFileThatIsNotThisProgramsDatabaseIsRefusedAndNothingChanges
             restoreDatabase(home.data(), c.path);
             FAIL() << "restored from a file that is not a database of the program";
         } catch (const ServiceError& e) {
-            EXPECT_TRUE(e.text().startsWith(QStringLiteral("Файл «%1» не является базой данных программы Stavor")
-                                                .arg(QDir::toNativeSeparators(c.path))))
-                << e.text().toStdString();
+            // Said once: the file is named once, with what is wrong with it.
+            const QString file = QStringLiteral("Файл «%1» не является базой данных").arg(QDir::toNativeSeparators(c.path));
+            EXPECT_TRUE(e.text().startsWith(file)) << e.text().toStdString();
+            EXPECT_EQ(e.text().count(QStringLiteral("Файл «")), 1) << e.text().toStdString();
             EXPECT_TRUE(e.text().contains(QString::fromUtf8(c.reason))) << e.text().toStdString();
+            EXPECT_TRUE(e.text().contains(QStringLiteral("БД не изменена"))) << e.text().toStdString();
         }
         EXPECT_EQ(fileBytes(home.data().workingFile()), working);
         if (QFile::exists(c.path)) {

@@ -15,15 +15,17 @@ namespace {
 
 const QString kRegion = QStringLiteral("Оренбургская область");
 constexpr int kOtherRegion = 2; // Республика Башкортостан
+constexpr int kMarkedFields = 16;
 
 class StatusReportTest : public ::testing::Test {
 protected:
-    // One line of the report as text: number, the six title codes, the nine marks.
+    // One line of the report as text: number, the six title codes, the nine marks (the names that
+    // follow are left to the test of names).
     QStringList lines() {
         QStringList all;
         for (const SqlRow& row : statusReportRows(home.db())) {
             QStringList fields;
-            for (int i = 0; i < row.fieldCount(); ++i)
+            for (int i = 0; i < kMarkedFields; ++i)
                 fields << row.text(i);
             all << fields.join(u',');
         }
@@ -37,6 +39,24 @@ TEST_F(StatusReportTest, ATitleStoredOnlyInTable5IsMarkedThereAlone) {
     storeFarmRow(home.db(), 5, FarmTitle{});
     EXPECT_EQ(buildStatusReport(home.db(), kRegion, "2026"), std::nullopt);
     EXPECT_EQ(lines(), QStringList{"1,56,1,1,22,2,2026,-,-,-,-,+,-,-,-,-"});
+}
+
+// After the described columns each line names the district, farm, farm category and breed, so
+// titles that differ in a code alone are told apart; a code without a name leaves it empty.
+TEST_F(StatusReportTest, EachLineNamesTheDistrictFarmCategoryAndBreedOfItsTitle) {
+    home.addDemoFarms();
+    storeFarmRow(home.db(), 2, FarmTitle{});
+    storeFarmRow(home.db(), 2, FarmTitle{.khm = 99, .kkhm = 21, .porm = 3});
+    ASSERT_EQ(buildStatusReport(home.db(), kRegion, "2026"), std::nullopt);
+    QStringList names;
+    for (const SqlRow& row : statusReportRows(home.db())) {
+        QStringList fields;
+        for (int i = kMarkedFields; i < row.fieldCount(); ++i)
+            fields << row.text(i);
+        names << fields.join(u',');
+    }
+    EXPECT_EQ(names, (QStringList{"Адамовский,СПК Заря,Племенные репродукторы,Казахская белоголовая",
+                                  "Адамовский,,Племенные заводы,Герефордская"}));
 }
 
 TEST_F(StatusReportTest, LinesAreNumberedInTitleOrderWhateverTableHoldsThem) {
@@ -74,23 +94,29 @@ TEST_F(StatusReportTest, RegionChoiceListsOneRegionOrAllOfThemForTheYear) {
     }
 }
 
-TEST_F(StatusReportTest, AnEmptyRegionOrYearEmptiesTheTableAndSaysSo) {
+TEST_F(StatusReportTest, AnEmptyChoiceOrAYearNotOfFourDigitsEmptiesTheTableAndSaysSo) {
     storeFarmRow(home.db(), 1, FarmTitle{});
+    const QString bothNeeded = QStringLiteral("Нужно выбрать оба параметра!");
     const struct {
         const char* region;
         const char* year;
-    } cases[] = {{"", "2026"}, {"Все регионы", ""}, {"Все регионы", "  "}};
+        QString message;
+    } cases[] = {{"", "2026", bothNeeded},
+                 {"Все регионы", "", bothNeeded},
+                 {"Все регионы", "  ", bothNeeded},
+                 {"Все регионы", "26", "Год «26» должен состоять из четырех цифр."},
+                 {"Все регионы", "20261", "Год «20261» должен состоять из четырех цифр."},
+                 {"Все регионы", "2026 г", "Год «2026 г» должен состоять из четырех цифр."}};
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.region) + "/" + c.year);
         ASSERT_EQ(buildStatusReport(home.db(), kRegion, "2026"), std::nullopt);
         ASSERT_EQ(lines().size(), 1);
-        EXPECT_EQ(buildStatusReport(home.db(), QString::fromUtf8(c.region), QString::fromUtf8(c.year)),
-                  QString("Нужно выбрать оба параметра!"));
+        EXPECT_EQ(buildStatusReport(home.db(), QString::fromUtf8(c.region), QString::fromUtf8(c.year)), c.message);
         EXPECT_TRUE(lines().isEmpty());
     }
 }
 
-TEST_F(StatusReportTest, WorkbookHoldsHeadingsAndTheLinesFromRowSixInColumnsAToP) {
+TEST_F(StatusReportTest, WorkbookHoldsHeadingsAndTheLinesFromRowSixInColumnsAToT) {
     storeFarmRow(home.db(), 5, FarmTitle{});
     storeFarmRow(home.db(), 1, FarmTitle{.khm = 2});
     storeFarmRow(home.db(), 9, FarmTitle{.khm = 2});
@@ -106,16 +132,20 @@ TEST_F(StatusReportTest, WorkbookHoldsHeadingsAndTheLinesFromRowSixInColumnsAToP
     EXPECT_EQ(value("A1").toString(), "С П Р А В К А");
     EXPECT_EQ(value("B5").toString(), "Код области");
     EXPECT_EQ(value("P5").toString(), "Таб 9");
-    const QVariantList row6{1, 56, 1, 1, 22, 2, 2026, "-", "-", "-", "-", "+", "-", "-", "-", "-"};
-    const QVariantList row7{2, 56, 1, 2, 22, 2, 2026, "+", "-", "-", "-", "-", "-", "-", "-", "+"};
-    const QString columns = QStringLiteral("ABCDEFGHIJKLMNOP");
+    EXPECT_EQ(value("Q4").toString(), "Наименования");
+    EXPECT_EQ(value("T5").toString(), "Порода");
+    const QVariantList row6{1,   56,  1,   1,   22,  2,   2026, "-", "-", "-", "-", "+", "-", "-", "-", "-",
+                            "",  "",  "Племенные репродукторы", "Казахская белоголовая"};
+    const QVariantList row7{2,   56,  1,   2,   22,  2,   2026, "+", "-", "-", "-", "-", "-", "-", "-", "+",
+                            "",  "",  "Племенные репродукторы", "Казахская белоголовая"};
+    const QString columns = QStringLiteral("ABCDEFGHIJKLMNOPQRST");
     for (int c = 0; c < columns.size(); ++c) {
         SCOPED_TRACE(columns.at(c).toLatin1());
         EXPECT_EQ(value(columns.at(c) + QString("6")).toString(), row6.at(c).toString());
         EXPECT_EQ(value(columns.at(c) + QString("7")).toString(), row7.at(c).toString());
     }
     EXPECT_FALSE(cells.contains("A8"));
-    EXPECT_FALSE(cells.contains("Q6"));
+    EXPECT_FALSE(cells.contains("U6"));
 }
 
 TEST_F(StatusReportTest, AnEmptyReportGivesTheHeadingsAlone) {

@@ -19,7 +19,7 @@ protected:
 };
 
 TEST_F(RegionalTotalsTest, NoStoredRowsLogsEveryTableAndNoData) {
-    db().execute("INSERT INTO stmjs2(tm201,oblm,rnm,khm,kkhm,porm,godm) VALUES(1,57,0,0,0,0,2026)");
+    db().execute("INSERT INTO stmjs2(tm201,oblm,rnm,khm,kkhm,porm,godm) VALUES(1,56,0,0,0,0,2026)");
     const TotalsCounters counters = computeRegionalTotals(db(), kRegion, "2026", log);
 
     EXPECT_FALSE(counters.anyAdded());

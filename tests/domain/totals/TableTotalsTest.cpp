@@ -211,10 +211,21 @@ TEST_F(TableTotalsTest, OnlyTheScopesRegionAndYearCount) {
     EXPECT_EQ(totalRow(db(), 1, 0, 0).text("tm101"), "5");
     EXPECT_EQ(db().select("SELECT * FROM stmjs1 WHERE oblm<>56 OR godm<>2026").size(), 0);
 
-    createTableItog(1, db(), TotalsScope{57, 2026}, log);
-    EXPECT_EQ(totalRow(db(), 1, 0, 0).text("tm101"), "4000");
-    EXPECT_EQ(db().select("SELECT * FROM stmjs1 WHERE oblm<>57").size(), 0);
-    EXPECT_EQ(totalTitles(db(), 1), (Titles{{0, 0}, {11, 0}, {11, 2}, {20, 0}, {20, 2}, {22, 0}, {22, 2}}));
+    // Another region's computation keeps this one's rows, and computing it again replaces its own.
+    const auto regionTotals = [&](int region) {
+        QStringList rows;
+        for (const SqlRow& row : db().select("SELECT kkhm, porm, tm101 FROM stmjs1 WHERE oblm=? AND godm=2026 "
+                                             "ORDER BY kkhm, porm",
+                                             {region}))
+            rows << QStringLiteral("%1/%2: %3").arg(row.text("kkhm"), row.text("porm"), row.text("tm101"));
+        return rows;
+    };
+    const QStringList first = regionTotals(56);
+    for (int round = 0; round < 2; ++round)
+        createTableItog(1, db(), TotalsScope{57, 2026}, log);
+    EXPECT_EQ(regionTotals(57), (QStringList{"0/0: 4000", "11/0: 3000", "11/2: 3000", "20/0: 1000", "20/2: 1000",
+                                             "22/0: 1000", "22/2: 1000"}));
+    EXPECT_EQ(regionTotals(56), first);
 }
 
 TEST_F(TableTotalsTest, ColumnEmptyInEveryRowCountsAsZero) {

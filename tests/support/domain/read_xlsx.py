@@ -44,6 +44,7 @@ def sheet_json(ws):
         "margins": [margins.left, margins.right, margins.top, margins.bottom],
         "printArea": print_area(ws),
         "printTitleRows": ws.print_title_rows or "",
+        "autoFilter": ws.auto_filter.ref or "",
         "columnWidths": {k: d.width for k, d in ws.column_dimensions.items() if d.customWidth},
         "defaultRowHeight": ws.sheet_format.defaultRowHeight,
         "rowHeights": {str(k): d.height for k, d in ws.row_dimensions.items() if d.height is not None},
