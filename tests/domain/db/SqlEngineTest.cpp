@@ -56,8 +56,9 @@ TEST_F(SqlEngineTest, CursorReadsEveryValueAsARowDoes) {
         ++rows;
         for (int i = 0; i < row.fieldCount(); ++i) {
             EXPECT_EQ(cursor.text(i), row.text(i)) << i;
-            if (i < 6)
+            if (i < 6) {
                 EXPECT_EQ(cursor.integer(i), row.integer(i)) << i;
+            }
         }
         EXPECT_THROW(cursor.integer(6), SqlError);
         EXPECT_EQ(cursor.bytes(6), QByteArrayView("Д'Артаньян"));
