@@ -4,8 +4,8 @@
 #include "Console.h"
 #include "domain/db/Database.h"
 #include "domain/service/Cleaning.h"
+#include "domain/service/ServiceError.h"
 
-#include <stdexcept>
 
 namespace {
 
@@ -13,8 +13,8 @@ QStringList chosenTables(const CommandArgs& args) {
     const QStringList tables = args.required(QStringLiteral("tables")).split(u',', Qt::SkipEmptyParts);
     try {
         requireCleanable(tables);
-    } catch (const std::invalid_argument& e) {
-        throw UsageError(QString::fromUtf8(e.what()));
+    } catch (const ServiceError& e) {
+        throw UsageError(e.text());
     }
     return tables;
 }

@@ -1,5 +1,7 @@
 #include "Command.h"
 
+#include "Help.h"
+
 QString Command::usage() const {
     QString line = QStringLiteral("stavor %1 --home КАТАЛОГ").arg(name);
     for (const CommandOption& option : options)
@@ -12,7 +14,7 @@ QString Command::usage() const {
 
 QString Command::help() const {
     QStringList lines{usage(), QString(), summary, QString(), QStringLiteral("Параметры:"),
-                      QStringLiteral("  --home КАТАЛОГ  папка программы (иначе STAVOR_HOME, иначе папка программы stavor)")};
+                      QStringLiteral("  --home КАТАЛОГ  ") + Help::homeOption()};
     for (const CommandOption& option : options) {
         const QString head = option.valueName.isEmpty() ? QStringLiteral("--%1").arg(option.name)
                                                         : QStringLiteral("--%1 %2").arg(option.name, option.valueName);

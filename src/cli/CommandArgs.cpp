@@ -1,10 +1,13 @@
 #include "CommandArgs.h"
 
 #include "Command.h"
+#include "Console.h"
+#include "domain/UserError.h"
 #include "domain/db/Database.h"
 #include "domain/db/ProgramFolder.h"
 
 #include <QCoreApplication>
+#include <QDir>
 
 namespace {
 
@@ -64,7 +67,23 @@ QString CommandArgs::required(const QString& option) const {
     return value(option);
 }
 
+QString CommandArgs::programFolder(const ProgramPlace& place) const {
+    return resolveProgramFolder(value(kHome.name), place);
+}
+
 std::unique_ptr<Database> CommandArgs::openProgramFolder() const {
-    const QString folder = resolveProgramFolder(value(kHome.name), QCoreApplication::applicationDirPath());
-    return ::openProgramFolder(folder, isSet(QStringLiteral("demo")));
+    StartDialog dialog;
+    dialog.tell = printError;
+    dialog.restoreNewest = [](const QString& working, const QString& newest) -> bool {
+        throw UserError(
+            QStringLiteral("Рабочая БД «%1» не найдена, а в папке arch есть её копии. Самая новая: «%2». "
+                           "Восстановите её командой: stavor restore \"%2\" (с тем же --home).")
+                .arg(QDir::toNativeSeparators(working), QDir::toNativeSeparators(newest)));
+    };
+    const ProgramPlace place = runningProgram();
+    return ::openProgramFolder(programFolder(place), place.dataFolder, isSet(QStringLiteral("demo")), dialog);
+}
+
+ProgramPlace runningProgram() {
+    return locateProgram(QCoreApplication::applicationDirPath(), QStringLiteral(STAVOR_INSTALLED_DATA));
 }

@@ -1,19 +1,21 @@
 #pragma once
 
+#include "domain/UserError.h"
+
 #include <QHash>
 #include <QString>
 #include <QStringList>
 #include <memory>
-#include <stdexcept>
 
 class Database;
 struct Command;
+struct ProgramPlace;
 
 // Bad usage of a command: an unknown or repeated option, a missing value, a wrong argument count.
 // The command line answers it with the message and the usage line, exit 2.
-class UsageError : public std::runtime_error {
+class UsageError : public UserError {
 public:
-    explicit UsageError(const QString& text) : std::runtime_error(text.toStdString()) {}
+    using UserError::UserError;
 };
 
 // The options and arguments of one command as the shared parser read them: `--name VALUE` and
@@ -29,11 +31,17 @@ public:
     QString required(const QString& option) const;
     const QStringList& arguments() const { return arguments_; }
 
-    // The program folder (--home, else STAVOR_HOME, else beside the executable …), opened as every
-    // start opens it: working folders made, the working database created when missing.
+    // The program folder: --home, else STAVOR_HOME, else beside the executable …
+    QString programFolder(const ProgramPlace& place) const;
+    // The program folder opened as every start opens it: working folders made, what a dead run
+    // left half done finished or undone (told on standard error), the working database created
+    // when missing. A missing one beside copies in arch is refused, naming the newest copy.
     std::unique_ptr<Database> openProgramFolder() const;
 
 private:
     QHash<QString, QString> values_;
     QStringList arguments_;
 };
+
+// Where this program lies, installed or not.
+ProgramPlace runningProgram();

@@ -3,7 +3,9 @@
 #include "Command.h"
 #include "CommandArgs.h"
 #include "Console.h"
+#include "Help.h"
 #include "domain/db/ProgramFolder.h"
+#include "domain/UserError.h"
 
 #include <QCoreApplication>
 #include <cstring>
@@ -13,18 +15,6 @@ namespace {
 
 enum ExitCode { kDone = 0, kFailed = 1, kBadUsage = 2 };
 
-QString overview() {
-    QStringList lines{QStringLiteral("Stavor — бонитировка мясного скота."), QString(),
-                      QStringLiteral("Использование: stavor [--home КАТАЛОГ] [--demo]   окна программы"),
-                      QStringLiteral("               stavor КОМАНДА [параметры]        работа без окон"),
-                      QStringLiteral("               stavor help КОМАНДА               справка по команде"), QString(),
-                      QStringLiteral("Команды:")};
-    for (const Command& command : allCommands())
-        lines << QStringLiteral("  %1  %2").arg(command.name.leftJustified(22), command.summary);
-    lines << QString() << QStringLiteral("Коды выхода: 0 — выполнено, 1 — ошибка, 2 — неверный вызов.");
-    return lines.join(u'\n');
-}
-
 int badUsage(const QString& text, const Command* command) {
     printError(text);
     printError(command ? command->usage() : QStringLiteral("Список команд: stavor --help"));
@@ -33,7 +23,7 @@ int badUsage(const QString& text, const Command* command) {
 
 int help(const QStringList& words) {
     if (words.isEmpty()) {
-        printOut(overview());
+        printOut(Help::overview());
         return kDone;
     }
     const Command* command = findCommand(words.first());
@@ -48,11 +38,9 @@ int runGuarded(const Command& command, const QStringList& words) {
     try {
         return command.run(CommandArgs::parse(command, words));
     } catch (const UsageError& e) {
-        return badUsage(QString::fromUtf8(e.what()), &command);
-    } catch (const std::exception& e) {
-        printError(QString::fromUtf8(e.what()));
+        return badUsage(e.text(), &command);
     } catch (...) {
-        printError(QStringLiteral("Неизвестная ошибка."));
+        printError(shownErrorText(std::current_exception()));
     }
     return kFailed;
 }
@@ -92,10 +80,10 @@ std::optional<StartOptions> parseStartOptions(const QStringList& words) {
     start.options = {{QStringLiteral("demo"), QString(), QString()}};
     try {
         const CommandArgs args = CommandArgs::parse(start, words);
-        return StartOptions{resolveProgramFolder(args.value(QStringLiteral("home")), QCoreApplication::applicationDirPath()),
-                            args.isSet(QStringLiteral("demo"))};
+        const ProgramPlace place = runningProgram();
+        return StartOptions{args.programFolder(place), place.dataFolder, args.isSet(QStringLiteral("demo"))};
     } catch (const UsageError& e) {
-        printError(QString::fromUtf8(e.what()));
+        printError(e.text());
         printError(QStringLiteral("Использование: stavor [--home КАТАЛОГ] [--demo] | stavor КОМАНДА … | stavor --help"));
         return std::nullopt;
     }

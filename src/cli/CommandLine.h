@@ -12,9 +12,11 @@ int runCommandLine(int argc, char* argv[]);
 #include <QStringList>
 #include <optional>
 
-// The windows' own options, read by the commands' parser: [--home DIR] [--demo].
+// The windows' own options, read by the commands' parser: [--home DIR] [--demo]; and where the
+// shipped data lies.
 struct StartOptions {
     QString programFolder;
+    QString dataFolder;
     bool demo = false;
 };
 // Bad usage is told on standard error with the usage line, and nothing is returned.

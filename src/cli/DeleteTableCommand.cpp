@@ -6,8 +6,8 @@
 #include "domain/db/Database.h"
 #include "domain/db/Schema.h"
 #include "domain/tables/TitleResolver.h"
+#include "domain/UserError.h"
 
-#include <stdexcept>
 
 namespace {
 
@@ -17,8 +17,7 @@ int run(const CommandArgs& args) {
     const auto data = args.openProgramFolder();
     const TableTitle title = resolveTitle(data->db(), choice);
     if (deleteStoredTable(data->db(), table, title) == 0)
-        throw std::runtime_error(
-            QStringLiteral("Запись с таким заголовком в %1 отсутствует.").arg(Schema::dataTable(table)).toStdString());
+        throw UserError(QStringLiteral("Запись с таким заголовком в %1 отсутствует.").arg(Schema::dataTable(table)));
     printOut(QStringLiteral("Запись удалена из %1.").arg(Schema::dataTable(table)));
     return 0;
 }

@@ -4,7 +4,7 @@
 #include "Console.h"
 #include "domain/db/Database.h"
 #include "domain/exchange/DatabaseImport.h"
-#include "domain/exchange/TableSource.h"
+#include "domain/sources/TableSource.h"
 
 namespace {
 

@@ -3,13 +3,22 @@
 #include "Commands.h"
 #include "Console.h"
 #include "domain/db/Database.h"
+#include "domain/db/ProgramFolder.h"
 #include "domain/service/Restore.h"
 
 namespace {
 
 int run(const CommandArgs& args) {
+    const QString source = args.arguments().first();
+    // The way back when the working database is lost: nothing to open or keep, only to restore.
+    const QString folder = args.programFolder(runningProgram());
+    const bool missing = workingDatabaseMissing(folder);
+    if (missing) {
+        prepareProgramFolder(folder);
+        restoreWorkingFile(folder, source);
+    }
     const auto data = args.openProgramFolder();
-    printLines(restoredMessages(restoreDatabase(*data, args.arguments().first())));
+    printLines(restoredMessages(missing ? QString() : restoreDatabase(*data, source)));
     return 0;
 }
 

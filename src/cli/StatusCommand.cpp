@@ -8,8 +8,8 @@
 #include "domain/service/StatusWorkbook.h"
 #include "domain/spreadsheet/Workbook.h"
 #include "domain/spreadsheet/XlsxWriter.h"
+#include "domain/UserError.h"
 
-#include <stdexcept>
 
 namespace {
 
@@ -17,16 +17,11 @@ int run(const CommandArgs& args) {
     const QString region = regionOrAll(args.value(QStringLiteral("region")));
     const auto data = args.openProgramFolder();
     if (const auto refusal = buildStatusReport(data->db(), region, args.value(QStringLiteral("year"))))
-        throw std::invalid_argument(refusal->toStdString());
-    const SqlResult rows = statusReportRows(data->db());
-    for (const SqlRow& row : rows) {
-        QStringList fields;
-        for (int i = 0; i < row.fieldCount(); ++i)
-            fields << row.text(i);
+        throw UserError(*refusal);
+    for (const QStringList& fields : statusReportLines(data->db()))
         printOut(fields.join(u'\t'));
-    }
     if (args.isSet(QStringLiteral("export")))
-        saveXlsxToDoc(buildStatusWorkbook(rows), data->programFolder(), QString::fromLatin1(kStatusWorkbookFile));
+        saveXlsxToDoc(buildStatusWorkbook(statusReportRows(data->db())), data->programFolder(), QString::fromLatin1(kStatusWorkbookFile));
     return 0;
 }
 

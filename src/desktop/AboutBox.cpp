@@ -23,7 +23,7 @@ AboutBox::AboutBox(QWidget* parent) : QDialog(parent) {
     big.setPointSize(big.pointSize() + 4);
     big.setBold(true);
     product->setFont(big);
-    auto* version = new QLabel(QStringLiteral("Version 1.3.2"));
+    auto* version = new QLabel(QStringLiteral("Version " STAVOR_VERSION));
     version->setObjectName(QStringLiteral("Version"));
     auto* panelLayout = new QGridLayout(panel);
     panelLayout->addWidget(icon, 0, 0, 2, 1, Qt::AlignTop);

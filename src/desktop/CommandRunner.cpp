@@ -2,20 +2,17 @@
 
 #include "DialogService.h"
 #include "WaitCursor.h"
-
-#include <exception>
+#include "domain/UserError.h"
 
 bool runCommand(const std::function<void()>& command) {
     QString failure;
     try {
         command();
         return true;
-    } catch (const std::exception& e) {
-        failure = QString::fromStdString(e.what());
     } catch (...) {
-        failure = QStringLiteral("Неизвестная ошибка.");
+        failure = shownErrorText(std::current_exception());
     }
     WaitCursor::restoreAll();
-    dialogs().error(failure.isEmpty() ? QStringLiteral("Неизвестная ошибка.") : failure);
+    dialogs().error(failure);
     return false;
 }

@@ -1,6 +1,7 @@
 #include "DesktopApplication.h"
 
 #include "CommandRunner.h"
+#include "DialogService.h"
 #include "Pictures.h"
 #include "ProgramFont.h"
 #include "ProgramWindows.h"
@@ -10,17 +11,36 @@
 #include "domain/db/ProgramFolder.h"
 
 #include <QApplication>
+#include <QDir>
 #include <memory>
 
-int runDesktop(const QString& programFolder, bool demo) {
+namespace {
+
+StartDialog startDialog() {
+    StartDialog dialog;
+    dialog.tell = [](const QString& message) { dialogs().information(message); };
+    dialog.restoreNewest = [](const QString& working, const QString& newest) {
+        return dialogs().confirm(
+            QStringLiteral("Рабочая БД «%1» не найдена, а в папке arch есть её копии. Восстановить БД из самой "
+                           "новой копии «%2»? «Нет» — начать работу с новой пустой БД.")
+                .arg(QDir::toNativeSeparators(working), QDir::toNativeSeparators(newest)));
+    };
+    return dialog;
+}
+
+} // namespace
+
+int runDesktop(const QString& programFolder, const QString& dataFolder, bool demo) {
     QApplication::setApplicationName(QStringLiteral("Stavor"));
+    // The desktop shows the windows under the menu entry's name and icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral(STAVOR_APP_ID));
     installRussianQtTranslations();
     installProgramFont();
     QApplication::setWindowIcon(pictureIcon(Picture::Program));
 
     Session session;
     std::unique_ptr<Database> data;
-    if (!runCommand([&] { data = openProgramFolder(programFolder, demo); }))
+    if (!runCommand([&] { data = openProgramFolder(programFolder, dataFolder, demo, startDialog()); }))
         return 1;
 
     ProgramWindows windows(*data, session);

@@ -1,31 +1,40 @@
 #include "MainCommands.h"
 
-const std::vector<MainCommand>& toolbarCommands() {
+const std::vector<MainCommand>& mainCommands() {
     static const std::vector<MainCommand> commands{
-        {"actInput", "Ввод", Picture::Input},
-        {"actReceive", "Принять данные", Picture::Receive},
-        {"actSend", "Отправить данные", Picture::Send},
-        {"actSettings", "Настройка", Picture::Settings},
-        {"actStatusReport", "Справка о состоянии БД", Picture::StatusReport},
-        {"actArchive", "Создать архив БД", Picture::Archive},
-        {"actRestore", "Восстановить БД из архива ", Picture::Restore},
-        {"actCompact", "Сжать БД", Picture::Compact},
+        {Command::Input, "actInput", "Ввод", Picture::Input},
+        {Command::Receive, "actReceive", "Принять данные", Picture::Receive},
+        {Command::Send, "actSend", "Отправить данные", Picture::Send},
+        {Command::Settings, "actSettings", "Настройка", Picture::Settings},
+        {Command::StatusReport, "actStatusReport", "Справка о состоянии БД", Picture::StatusReport},
+        {Command::Archive, "actArchive", "Создать архив БД", Picture::Archive},
+        {Command::Restore, "actRestore", "Восстановить БД из архива ", Picture::Restore},
+        {Command::Compact, "actCompact", "Сжать БД", Picture::Compact},
+        {Command::ImportFarmWorkbook, "actImportFarmWorkbook", "Импорт таблиц хозяйства из Excel…", {}},
+        {Command::Totals, "actTotals", "Счет по области", {}},
+        {Command::Collect, "actCollect", "Сбор данных регионов…", {}},
+        {Command::Collected, "actCollected", "Сданные регионы", {}},
+        {Command::Clean, "actClean", "Очистить БД", {}},
+        {Command::ImportJet, "actImportJet", "Импорт базы формата Jet…", {}},
+        {Command::Consistency, "actConsistency", "Проверка согласованности таблиц", {}},
+        {Command::About, "actAbout", "О программе", {}},
+        {Command::Exit, "actExit", "Выход", {}},
     };
     return commands;
 }
 
 const std::vector<CorrectionItem>& correctionItems() {
     static const std::vector<CorrectionItem> items{
-        {"Корректировка заголовка всех таблиц", 0, ""},
-        {"Таблица 1", 1, "Корректировка Таблицы 1."},
-        {"Таблица 2", 2, "Корректировка Таблицы 2."},
-        {"Таблица 3", 3, "Корректировка Таблицы 3."},
-        {"Таблица 4", 4, "Корректировка Таблицы 4."},
-        {"Таблица 5", 5, "Корректировка Таблицы 5."},
-        {"Таблица 6", 6, "Корректировка Таблицы 6."},
-        {"Таблица 7", 8, "Корректировка Таблицы 7."},
-        {"Таблица 8", 9, "Корректировка Таблицы 8."},
-        {"Таблица 9", 7, "Корректировка Таблицы 9."},
+        {"actCorrect0", "Корректировка заголовка всех таблиц", 0, ""},
+        {"actCorrect1", "Таблица 1", 1, "Корректировка Таблицы 1."},
+        {"actCorrect2", "Таблица 2", 2, "Корректировка Таблицы 2."},
+        {"actCorrect3", "Таблица 3", 3, "Корректировка Таблицы 3."},
+        {"actCorrect4", "Таблица 4", 4, "Корректировка Таблицы 4."},
+        {"actCorrect5", "Таблица 5", 5, "Корректировка Таблицы 5."},
+        {"actCorrect6", "Таблица 6", 6, "Корректировка Таблицы 6."},
+        {"actCorrect8", "Таблица 7", 8, "Корректировка Таблицы 7."},
+        {"actCorrect9", "Таблица 8", 9, "Корректировка Таблицы 8."},
+        {"actCorrect7", "Таблица 9", 7, "Корректировка Таблицы 9."},
     };
     return items;
 }

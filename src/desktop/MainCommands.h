@@ -2,21 +2,45 @@
 
 #include "Pictures.h"
 
-#include <QString>
+#include <optional>
 #include <vector>
 
-// The commands of the main window: object name, text, toolbar hint and picture. Menu item and
-// toolbar button of one command share one action.
-struct MainCommand {
-    const char* name;
-    const char* text;
-    Picture picture;
+// The main window's commands: handlers are given by this type, so a command cannot be named wrongly.
+// The correction and reference-book items are families, given one handler each (see MainWindow).
+enum class Command {
+    Input,
+    ImportFarmWorkbook,
+    Totals,
+    Receive,
+    Send,
+    Collect,
+    Collected,
+    Settings,
+    StatusReport,
+    Archive,
+    Restore,
+    Compact,
+    Clean,
+    ImportJet,
+    Consistency,
+    About,
+    Exit,
 };
 
-// Toolbar buttons, left to right.
-const std::vector<MainCommand>& toolbarCommands();
+// One command's action: object name, text (also the hint) and, on the toolbar, its picture.
+// Menu item and toolbar button of one command share one action.
+struct MainCommand {
+    Command command;
+    const char* name;
+    const char* text;
+    std::optional<Picture> picture;
+};
+
+// Every command: the toolbar's buttons first, left to right.
+const std::vector<MainCommand>& mainCommands();
 
 struct CorrectionItem {
+    const char* name; // action object name
     const char* text;
     int selector;
     const char* status; // empty: the status bar keeps its text

@@ -4,7 +4,6 @@
 #include "CommandRunner.h"
 #include "Controls.h"
 #include "DialogService.h"
-#include "MainCommands.h"
 #include "domain/db/ProgramFolder.h"
 #include "AboutBox.h"
 #include "SettingsDialog.h"
@@ -49,18 +48,18 @@ MainWindow::MainWindow(Database& data, Session& session, QWidget* parent)
     buildCentralArea();
     buildMenuAndToolbar();
 
-    setCommand(QStringLiteral("actInput"), [this] { inputModeExecute(); });
-    setCommand(QStringLiteral("actSettings"), [this] {
+    setCommand(Command::Input, [this] { inputModeExecute(); });
+    setCommand(Command::Settings, [this] {
         if (!options_)
             options_ = std::make_unique<SettingsDialog>(data_, this);
         options_->exec();
     });
-    setCommand(QStringLiteral("actAbout"), [this] {
+    setCommand(Command::About, [this] {
         if (!about_)
             about_ = std::make_unique<AboutBox>(this);
         about_->exec();
     });
-    setCommand(QStringLiteral("actExit"), [this] { close(); });
+    setCommand(Command::Exit, [this] { close(); });
 
     runCommand([this] {
         if (!data_.hasSettings())
@@ -121,75 +120,83 @@ void MainWindow::buildCentralArea() {
     statusBar()->setObjectName(QStringLiteral("StatusBar1"));
 }
 
-QAction* MainWindow::addCommand(const QString& name, const QString& text, const QIcon& icon) {
-    auto* action = new QAction(icon, text, this);
-    action->setObjectName(name);
-    action->setToolTip(text);
+QAction* MainWindow::addAction(const char* name, const char* text, const QIcon& icon, std::function<void()> run) {
+    auto* action = new QAction(icon, QString::fromUtf8(text), this);
+    action->setObjectName(QLatin1String(name));
+    action->setToolTip(action->text());
     action->setEnabled(false);
-    connect(action, &QAction::triggered, this, [this, name] { runAction(name); });
+    connect(action, &QAction::triggered, this, [run = std::move(run)] { runCommand(run); });
     return action;
 }
 
+template <class Item>
+QList<QAction*> MainWindow::addItems(QMenu* menu, const std::vector<Item>& items,
+                                     std::function<void(const Item&)>& handler) {
+    QList<QAction*> made;
+    for (const Item& item : items) {
+        made << addAction(item.name, item.text, {}, [&handler, &item] { handler(item); });
+        menu->addAction(made.last());
+    }
+    return made;
+}
+
 void MainWindow::buildMenuAndToolbar() {
-    std::map<QString, QAction*> tools;
     QToolBar* toolbar = addToolBar(QStringLiteral("ToolBar1"));
     toolbar->setObjectName(QStringLiteral("ToolBar1"));
     toolbar->setIconSize(QSize(32, 32));
     toolbar->setMovable(false);
-    for (const MainCommand& c : toolbarCommands()) {
+    for (const MainCommand& c : mainCommands()) {
+        const Command command = c.command;
+        QAction* action = addAction(c.name, c.text, c.picture ? pictureIcon(*c.picture) : QIcon(),
+                                    [this, command] { handlers_.at(command)(); });
+        actions_[command] = action;
+        if (!c.picture)
+            continue;
         if (!toolbar->actions().isEmpty())
             toolbar->addSeparator();
-        QAction* action = addCommand(QLatin1String(c.name), QString::fromUtf8(c.text), pictureIcon(c.picture));
         toolbar->addAction(action);
-        tools[QLatin1String(c.name)] = action;
     }
-    const auto tool = [&](const char* name) { return tools.at(QLatin1String(name)); };
 
     QMenu* entry = menuBar()->addMenu(QStringLiteral("Ввод и корректировка"));
-    entry->addAction(tool("actInput"));
-    entry->addAction(addCommand(QStringLiteral("actImportFarmWorkbook"),
-                                QStringLiteral("Импорт таблиц хозяйства из Excel…")));
-    QMenu* correction = entry->addMenu(QStringLiteral("Корректировка"));
-    for (const CorrectionItem& item : correctionItems()) {
-        const QString name = QStringLiteral("actCorrect%1").arg(item.selector);
-        correction->addAction(addCommand(name, QString::fromUtf8(item.text)));
-    }
-    menuBar()->addMenu(QStringLiteral("Счет"))->addAction(addCommand(QStringLiteral("actTotals"),
-                                                                      QStringLiteral("Счет по области")));
+    entry->addAction(action(Command::Input));
+    entry->addAction(action(Command::ImportFarmWorkbook));
+    correctionActions_ = addItems(entry->addMenu(QStringLiteral("Корректировка")), correctionItems(), correct_);
+    menuBar()->addMenu(QStringLiteral("Счет"))->addAction(action(Command::Totals));
     QMenu* info = menuBar()->addMenu(QStringLiteral("Информация"));
-    info->addAction(tool("actReceive"));
-    info->addAction(tool("actSend"));
+    info->addAction(action(Command::Receive));
+    info->addAction(action(Command::Send));
     info->addSeparator();
-    info->addAction(addCommand(QStringLiteral("actCollect"), QStringLiteral("Сбор данных регионов…")));
-    info->addAction(addCommand(QStringLiteral("actCollected"), QStringLiteral("Сданные регионы")));
-    QMenu* books = menuBar()->addMenu(QStringLiteral("Справочники"));
-    for (const ReferenceBookItem& item : referenceBookItems())
-        books->addAction(addCommand(QLatin1String(item.name), QString::fromUtf8(item.text)));
+    info->addAction(action(Command::Collect));
+    info->addAction(action(Command::Collected));
+    bookActions_ = addItems(menuBar()->addMenu(QStringLiteral("Справочники")), referenceBookItems(), openBook_);
     // A menu bar would show the button's picture instead of the text, so the top-level item is
     // its own action that triggers the toolbar's.
-    QAction* settingsItem = menuBar()->addAction(tool("actSettings")->text());
+    QAction* settingsItem = menuBar()->addAction(action(Command::Settings)->text());
     settingsItem->setObjectName(QStringLiteral("actSettingsMenu"));
-    connect(settingsItem, &QAction::triggered, tool("actSettings"), &QAction::trigger);
+    connect(settingsItem, &QAction::triggered, action(Command::Settings), &QAction::trigger);
     QMenu* system = menuBar()->addMenu(QStringLiteral("Системные работы"));
-    for (const char* name : {"actStatusReport", "actArchive", "actRestore", "actCompact"})
-        system->addAction(tool(name));
-    system->addAction(addCommand(QStringLiteral("actClean"), QStringLiteral("Очистить БД")));
-    system->addAction(addCommand(QStringLiteral("actImportJet"), QStringLiteral("Импорт базы формата Jet…")));
-    system->addAction(addCommand(QStringLiteral("actConsistency"), QStringLiteral("Проверка согласованности таблиц")));
-    menuBar()->addAction(addCommand(QStringLiteral("actAbout"), QStringLiteral("О программе")));
-    menuBar()->addAction(addCommand(QStringLiteral("actExit"), QStringLiteral("Выход")));
+    for (Command command : {Command::StatusReport, Command::Archive, Command::Restore, Command::Compact,
+                            Command::Clean, Command::ImportJet, Command::Consistency})
+        system->addAction(action(command));
+    menuBar()->addAction(action(Command::About));
+    menuBar()->addAction(action(Command::Exit));
 }
 
-void MainWindow::setCommand(const QString& actionName, std::function<void()> handler) {
-    handlers_[actionName] = std::move(handler);
-    if (auto* action = findChild<QAction*>(actionName))
-        action->setEnabled(true);
+void MainWindow::setCommand(Command command, std::function<void()> handler) {
+    handlers_[command] = std::move(handler);
+    action(command)->setEnabled(true);
 }
 
-void MainWindow::runAction(const QString& name) {
-    const auto it = handlers_.find(name);
-    if (it != handlers_.end())
-        runCommand(it->second);
+void MainWindow::setCorrectionCommand(std::function<void(const CorrectionItem&)> handler) {
+    correct_ = std::move(handler);
+    for (QAction* item : correctionActions_)
+        item->setEnabled(true);
+}
+
+void MainWindow::setReferenceBookCommand(std::function<void(const ReferenceBookItem&)> handler) {
+    openBook_ = std::move(handler);
+    for (QAction* item : bookActions_)
+        item->setEnabled(true);
 }
 
 void MainWindow::setStatus(const QString& text) { statusBar()->showMessage(text); }

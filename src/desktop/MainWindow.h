@@ -1,13 +1,16 @@
 #pragma once
 
-#include <QIcon>
+#include "MainCommands.h"
+
 #include <QMainWindow>
 #include <functional>
+#include <map>
 #include <memory>
 
 class QAction;
 class QComboBox;
 class QLabel;
+class QMenu;
 class QPushButton;
 class Database;
 struct Session;
@@ -30,7 +33,11 @@ public:
     QString breedName() const;
 
     // Gives a command its handler and enables it; commands without one stay disabled.
-    void setCommand(const QString& actionName, std::function<void()> handler);
+    void setCommand(Command command, std::function<void()> handler);
+    // One handler for every "Корректировка" item, and one for every "Справочники" item.
+    void setCorrectionCommand(std::function<void(const CorrectionItem&)> handler);
+    void setReferenceBookCommand(std::function<void(const ReferenceBookItem&)> handler);
+    QAction* action(Command command) const { return actions_.at(command); }
     void setStatus(const QString& text);
     // What "Ввод" (btnChoose) opens once all four names are chosen.
     void setEntryOpener(std::function<void()> opener) { entryOpener_ = std::move(opener); }
@@ -46,8 +53,9 @@ protected:
 private:
     void buildCentralArea();
     void buildMenuAndToolbar();
-    QAction* addCommand(const QString& name, const QString& text, const QIcon& icon = {});
-    void runAction(const QString& name);
+    QAction* addAction(const char* name, const char* text, const QIcon& icon, std::function<void()> run);
+    template <class Item> QList<QAction*> addItems(QMenu* menu, const std::vector<Item>& items,
+                                                   std::function<void(const Item&)>& handler);
 
     Database& data_;
     Session& session_;
@@ -59,7 +67,12 @@ private:
     QComboBox* cbKatXoz_ = nullptr;
     QComboBox* cbKodPor_ = nullptr;
     QPushButton* btnChoose_ = nullptr;
-    std::map<QString, std::function<void()>> handlers_;
+    std::map<Command, QAction*> actions_;
+    std::map<Command, std::function<void()>> handlers_;
+    QList<QAction*> correctionActions_;
+    QList<QAction*> bookActions_;
+    std::function<void(const CorrectionItem&)> correct_;
+    std::function<void(const ReferenceBookItem&)> openBook_;
     std::function<void()> entryOpener_;
     std::unique_ptr<SettingsDialog> options_;
     std::unique_ptr<AboutBox> about_;

@@ -14,18 +14,18 @@ ProgramWindows::ProgramWindows(Database& data, Session& session)
     window_.setEntryOpener(entryOpener(data, window_));
     setCorrectionCommands(data, window_);
     setConsistencyCommand(data, window_);
-    window_.setCommand(QStringLiteral("actTotals"), [this] { totals_.open(); });
+    window_.setCommand(Command::Totals, [this] { totals_.open(); });
     service_.install(window_);
-    window_.setCommand(QStringLiteral("actSend"), [this] { exchange_.send(); });
-    window_.setCommand(QStringLiteral("actReceive"), [this] { exchange_.receive(); });
-    window_.setCommand(QStringLiteral("actImportJet"), [this] { exchange_.importJet(); });
-    window_.setCommand(QStringLiteral("actCollect"), [this] { exchange_.collect(); });
-    window_.setCommand(QStringLiteral("actCollected"),
+    window_.setCommand(Command::Send, [this] { exchange_.send(); });
+    window_.setCommand(Command::Receive, [this] { exchange_.receive(); });
+    window_.setCommand(Command::ImportJet, [this] { exchange_.importJet(); });
+    window_.setCommand(Command::Collect, [this] { exchange_.collect(); });
+    window_.setCommand(Command::Collected,
                        [collected = keptWindow<CollectedRegionsWindow>([&data, this] {
                             return new CollectedRegionsWindow(data, &window_);
                         })] { collected().show(); });
     // One window for the run: each menu item reloads it with its book.
     setReferenceBookCommands(window_, keptWindow<ReferenceBookWindow>(
                                           [&data, this] { return new ReferenceBookWindow(data, &window_); }));
-    window_.setCommand(QStringLiteral("actImportFarmWorkbook"), [this] { farmImport_.run(); });
+    window_.setCommand(Command::ImportFarmWorkbook, [this] { farmImport_.run(); });
 }

@@ -2,15 +2,8 @@
 
 #include "EditingDialog.h"
 
-#include <QString>
-#include <optional>
-
 class QComboBox;
 class Database;
-
-// Stores the current region and year as the one settings row. A region that is not in the
-// list or a year that is not four digits is refused with the returned message.
-std::optional<QString> saveProgramSettings(Database& data, const QString& regionName, const QString& year);
 
 // "Настройки программы": choice of the current region and bonitation year.
 class SettingsDialog : public EditingDialog {

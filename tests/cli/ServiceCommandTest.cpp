@@ -6,6 +6,7 @@
 #include "XlsxReadBack.h"
 #include "domain/db/Database.h"
 #include "domain/db/SqlEngine.h"
+#include "domain/db/TemporaryFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -91,6 +92,58 @@ TEST_F(ServiceCommandTest, ArchiveRestoreAndCompactTellWhatTheWindowsTell) {
     ASSERT_EQ(compact.out.size(), 2);
     EXPECT_TRUE(compact.out.first().startsWith("Файл базы данных ДО УПАКОВКИ был помещен в архив:  "));
     EXPECT_EQ(compact.out.last(), "Файл базы данных stavor.mdb был успешно сжат.");
+    EXPECT_EQ(contentsOfFile(home.data().workingFile()), old);
+}
+
+// Left-overs made by hand under the names of dead runs (a process number that does not exist, or
+// this process's number with another start: a number given again) go with the next command,
+// wherever they lie; the file of this live process stays, and so does a file not of ours.
+TEST_F(ServiceCommandTest, TheNextCommandRemovesDeadRunsLeftOversButNotALiveRunsFile) {
+    const TemporaryFile live(home.file("doc"), "outstavor.xlsx");
+    QStringList parts = QFileInfo(live.path()).fileName().split('-');
+    parts[3] = QString::number(parts[3].toLongLong() + 1);
+    const QString reused = parts.join('-');
+    const QStringList dead{
+        "arch/" + reused.left(reused.lastIndexOf('-')) + "-stavor.mdb",
+        "arch/" + reused.left(reused.lastIndexOf('-')) + "-stavor.mdb-journal",
+        "out/.stavor-tmp-999999999-12345-aB3dE6-56stavor0812262147.mdb",
+        "doc/" + reused,
+        ".stavor-tmp-999999999-12345-Zz0000-stavor.mdb",
+    };
+    for (const QString& name : dead)
+        writeFileBytes(home.file(name), "left over");
+    writeFileBytes(home.file("doc/.stavor-tmp-notes.txt"), "not ours");
+
+    const ProcessRun run = runStavor({"reference-list", "--home", home.path(), "--book", "kodkx"});
+
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_TRUE(run.err.contains("Восстановление БД из архива было прервано и отменено")) << run.err.toStdString();
+    for (const QString& name : dead)
+        EXPECT_FALSE(QFile::exists(home.file(name))) << name.toStdString();
+    EXPECT_TRUE(QFile::exists(live.path()));
+    EXPECT_TRUE(QFile::exists(home.file("doc/.stavor-tmp-notes.txt")));
+}
+
+// A lost working database beside copies in arch: a command neither makes an empty one nor goes
+// on; it names the newest copy, and restore from it brings the data back.
+TEST_F(ServiceCommandTest, AMissingWorkingDatabaseIsNotReplacedByAnEmptyOne) {
+    ASSERT_EQ(runStavor({"archive", "--home", home.path()}).exitCode, 0);
+    const QString copy = archived(0);
+    const DatabaseContents old = contentsOf(home.db());
+    home.data().close();
+    ASSERT_TRUE(QFile::remove(home.data().workingFile()));
+
+    const ProcessRun refused = runStavor({"reference-list", "--home", home.path(), "--book", "kodkx"});
+
+    EXPECT_EQ(refused.exitCode, 1);
+    EXPECT_TRUE(refused.err.contains("не найдена")) << refused.err.toStdString();
+    EXPECT_TRUE(refused.err.contains("«" + QDir::toNativeSeparators(copy) + "»")) << refused.err.toStdString();
+    EXPECT_TRUE(refused.err.contains("stavor restore")) << refused.err.toStdString();
+    EXPECT_FALSE(QFile::exists(home.data().workingFile()));
+
+    const ProcessRun restore = runStavor({"restore", "--home", home.path(), copy});
+    EXPECT_EQ(restore.exitCode, 0) << restore.err.toStdString();
+    EXPECT_EQ(restore.out, QStringList{"БД успешно восстановлена из копии."});
     EXPECT_EQ(contentsOfFile(home.data().workingFile()), old);
 }
 

@@ -175,6 +175,7 @@ TEST_F(EveryWindowTextTest, NoWindowCutsAText) {
         if (action->isEnabled() && action->menu() == nullptr && !action->objectName().isEmpty() &&
             action->objectName() != QLatin1String("actExit") && action->objectName() != QLatin1String("actSettingsMenu"))
             action->trigger();
+    QCoreApplication::processEvents(); // visits the window the last item showed without a loop of its own
 
     EXPECT_TRUE(walker.findings.isEmpty()) << walker.findings.join(QLatin1Char('\n')).toStdString();
     for (const char* name : {"TFormTable", "TFormCorrect", "TFormForCorrectTable", "TFormEditTitleTable",

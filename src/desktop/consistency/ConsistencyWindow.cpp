@@ -87,7 +87,7 @@ void ConsistencyWindow::btnCheckClick() {
         year = checkedYear(cbYear_->currentText());
         code = regionCodeOrAll(data_.db(), region);
     } catch (const TitleError& e) {
-        dialogs().information(QString::fromStdString(e.what()));
+        dialogs().information(e.text());
         return;
     }
     const WaitCursor wait;
@@ -128,7 +128,7 @@ void ConsistencyWindow::correctFinding(int row) {
 void setConsistencyCommand(Database& data, MainWindow& main) {
     const auto window =
         keptWindow<ConsistencyWindow>([&data, &main] { return new ConsistencyWindow(data, main.session(), &main); });
-    main.setCommand(QStringLiteral("actConsistency"), [window] {
+    main.setCommand(Command::Consistency, [window] {
         window().presetFromSettings();
         window().exec();
     });

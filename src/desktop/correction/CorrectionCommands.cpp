@@ -9,14 +9,11 @@
 void setCorrectionCommands(Database& data, MainWindow& main) {
     const auto list = keptWindow<CorrectionListWindow>(
         [&data, &main] { return new CorrectionListWindow(data, main.session(), &main); });
-    for (const CorrectionItem& item : correctionItems()) {
+    main.setCorrectionCommand([&main, list](const CorrectionItem& item) {
         const QString status = QString::fromUtf8(item.status);
-        const int selector = item.selector;
-        main.setCommand(QStringLiteral("actCorrect%1").arg(selector), [&main, list, status, selector] {
-            if (!status.isEmpty())
-                main.setStatus(status);
-            main.session().correctionSelector = selector;
-            list().exec();
-        });
-    }
+        if (!status.isEmpty())
+            main.setStatus(status);
+        main.session().correctionSelector = item.selector;
+        list().exec();
+    });
 }

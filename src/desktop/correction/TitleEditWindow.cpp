@@ -158,7 +158,7 @@ void TitleEditWindow::sbSaveClick() {
                                        cbYear_->currentText()});
     } catch (const TitleError& e) {
         dialogs().information(QStringLiteral("Ошибка выбора параметров.Попробуйте еще раз! ") +
-                              QString::fromStdString(e.what()));
+                              e.text());
         return;
     }
     if (selector_ == CorrectionSelector::kAllTables) {

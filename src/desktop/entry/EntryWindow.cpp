@@ -67,7 +67,7 @@ bool EntryWindow::CreateUpperForTables(const TitleNames& names) {
     try {
         title_ = ::CreateUpperForTables(data_, names);
     } catch (const TitleError& e) {
-        dialogs().information(QString::fromStdString(e.what()));
+        dialogs().information(e.text());
         return false;
     }
     names_ = titleNamesOf(data_.db(), title_);

@@ -1,11 +1,12 @@
 #include "PagePrinter.h"
 
+#include "domain/UserError.h"
+
 #include <QPainter>
 #include <QPixmap>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <algorithm>
-#include <stdexcept>
 
 PrinterChooser printDialogChooser(QWidget* parent) {
     return [parent](QPrinter& printer) {
@@ -33,7 +34,7 @@ void printWindowImage(QWidget& window, int skipRows, QPrinter& printer) {
                         source.height() * printer.logicalDpiY() / window.logicalDpiY());
     QPainter painter;
     if (!painter.begin(&printer))
-        throw std::runtime_error(QStringLiteral("Не удалось начать печать на выбранном принтере.").toStdString());
+        throw UserError(QStringLiteral("Не удалось начать печать на выбранном принтере."));
     // The painter's origin is the printable area's corner, inside the printer's margins.
     const QRectF printable(QPointF(0, 0), printer.pageLayout().paintRectPixels(printer.resolution()).size());
     painter.drawPixmap(pageImageRect(scaled, printable), image, source);

@@ -9,7 +9,7 @@
 #include "domain/exchange/DatabaseImport.h"
 #include "domain/exchange/ReceiveData.h"
 #include "domain/exchange/SendData.h"
-#include "domain/exchange/TableSource.h"
+#include "domain/sources/TableSource.h"
 
 #include "domain/db/ProgramFolder.h"
 

@@ -1,12 +1,12 @@
 #include "BookReport.h"
 
 #include "desktop/ProgramFont.h"
+#include "domain/UserError.h"
 
 #include <QFontMetrics>
 #include <QPainter>
 #include <QPrinter>
 #include <numeric>
-#include <stdexcept>
 
 namespace {
 
@@ -66,8 +66,7 @@ class ReportPainter {
 public:
     ReportPainter(const BookReport& report, QPrinter& printer) : report_(report), printer_(printer) {
         if (!painter_.begin(&printer))
-            throw std::runtime_error(
-                QStringLiteral("Не удалось начать печать справочника «%1».").arg(report.title).toStdString());
+            throw UserError(QStringLiteral("Не удалось начать печать справочника «%1».").arg(report.title));
         page_ = painter_.viewport();
         widths_ = bookColumnWidths(report, QFontMetrics(fontOf(kBodyPoints, false), &printer),
                                    QFontMetrics(fontOf(kBodyPoints, true), &printer), page_.width());

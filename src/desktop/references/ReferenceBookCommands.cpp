@@ -5,8 +5,6 @@
 #include "desktop/MainWindow.h"
 
 void setReferenceBookCommands(MainWindow& main, std::function<ReferenceBookWindow&()> books) {
-    for (const ReferenceBookItem& item : referenceBookItems()) {
-        const QString table = QLatin1String(item.table);
-        main.setCommand(QLatin1String(item.name), [books, table] { books().openBook(table); });
-    }
+    main.setReferenceBookCommand(
+        [books](const ReferenceBookItem& item) { books().openBook(QLatin1String(item.table)); });
 }

@@ -271,8 +271,8 @@ void ReferenceBookWindow::addClick() {
     if (!book_ || !book_->editable)
         return;
     setEditing(Mode::Adding);
-    if (!book_->editing.addQuery.isEmpty())
-        showRows(data_.db().select(book_->editing.addQuery), book_->editing.addColumns);
+    if (const std::optional<SqlResult> rows = openAddRows(data_.db(), *book_))
+        showRows(*rows, book_->editing.addColumns);
     grid_->setRowCount(grid_->rowCount() + 1);
     setRowEditable(grid_->rowCount() - 1);
 }
@@ -305,7 +305,7 @@ void ReferenceBookWindow::saveClick() {
         else
             updateBookRow(data_.db(), *book_, pendingKey_, values);
     } catch (const ReferenceError& e) {
-        dialogs().information(QString::fromStdString(e.what()));
+        dialogs().information(e.text());
         return;
     }
     keepEditing(typedRowKey(*book_, values));
@@ -320,9 +320,8 @@ void ReferenceBookWindow::cancelClick() {
 // stored, and the row of `key` (the one just saved, or whose changes were discarded) stays open
 // for changes.
 void ReferenceBookWindow::keepEditing(const QStringList& key) {
-    const bool wholeBook = mode_ == Mode::Adding && !book_->editing.addQuery.isEmpty();
-    showRows(wholeBook ? data_.db().select(book_->editing.addQuery) : openEditRows(data_.db(), *book_, key),
-             editingColumns(*book_));
+    const std::optional<SqlResult> wholeBook = mode_ == Mode::Adding ? openAddRows(data_.db(), *book_) : std::nullopt;
+    showRows(wholeBook ? *wholeBook : openEditRows(data_.db(), *book_, key), editingColumns(*book_));
     for (int row = 0; row < rows_.size(); ++row)
         if (bookRowKey(*book_, rows_[row]) == key) {
             setEditing(Mode::Editing);

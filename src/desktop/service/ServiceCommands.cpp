@@ -22,11 +22,11 @@ ServiceCommands::ServiceCommands(Database& data, QWidget* parent)
 ServiceCommands::~ServiceCommands() = default;
 
 void ServiceCommands::install(MainWindow& window) {
-    window.setCommand(QStringLiteral("actStatusReport"), [this] { openStatusReport(); });
-    window.setCommand(QStringLiteral("actArchive"), [this] { archive(); });
-    window.setCommand(QStringLiteral("actRestore"), [this] { restore(); });
-    window.setCommand(QStringLiteral("actCompact"), [this] { compact(); });
-    window.setCommand(QStringLiteral("actClean"), [this] { openCleaning(); });
+    window.setCommand(Command::StatusReport, [this] { openStatusReport(); });
+    window.setCommand(Command::Archive, [this] { archive(); });
+    window.setCommand(Command::Restore, [this] { restore(); });
+    window.setCommand(Command::Compact, [this] { compact(); });
+    window.setCommand(Command::Clean, [this] { openCleaning(); });
 }
 
 void ServiceCommands::openStatusReport() {

@@ -131,14 +131,7 @@ void StatusReportWindow::btnSelectClick() {
 }
 
 void StatusReportWindow::showRows() {
-    QList<QStringList> texts;
-    for (const SqlRow& row : statusReportRows(data_.db())) {
-        QStringList line;
-        for (int c = 0; c < row.fieldCount(); ++c)
-            line << row.text(c);
-        texts << line;
-    }
-    setGridRows(model_, texts);
+    setGridRows(model_, statusReportLines(data_.db()));
     fitColumns(DBGridSpravka_, columnCharacters());
     DBGridSpravka_->setCurrentIndex(model_->index(0, 0));
     showNamesOf(DBGridSpravka_->currentIndex().row());

@@ -16,10 +16,8 @@
 namespace {
 
 // Refuses the file from inside the transaction, so that nothing it did stays.
-struct Refusal : std::runtime_error {
-    Refusal(const QString& text, bool failing, bool older)
-        : std::runtime_error(text.toStdString()), failing(failing), older(older) {}
-    QString text() const { return QString::fromStdString(what()); }
+struct Refusal : UserError {
+    Refusal(const QString& text, bool failing, bool older) : UserError(text), failing(failing), older(older) {}
     bool failing;
     bool older;
 };

@@ -1,9 +1,8 @@
 #include "Database.h"
 
-#include "ReferenceData.h"
 #include "Schema.h"
 
-#include "SqlError.h"
+#include "domain/UserError.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -15,8 +14,8 @@ namespace {
 void requireOwnTables(SqlEngine& db, const QStringList& present) {
     const QStringList missing = Schema::missingTables(present);
     if (!missing.isEmpty())
-        throw SqlError(QStringLiteral("Файл «%1» не является базой данных программы: в нём нет её таблиц (%2). "
-                                      "Файл оставлен без изменений.")
+        throw FileError(QStringLiteral("Файл «%1» не является базой данных программы: в нём нет её таблиц (%2). "
+                                       "Файл оставлен без изменений.")
                            .arg(QDir::toNativeSeparators(db.filePath()), missing.join(QStringLiteral(", "))));
 }
 
@@ -36,7 +35,8 @@ void createWorkingDatabase(SqlEngine& db, const QString& referenceBooks) {
     });
 }
 
-Database::Database(const QString& programFolder) : folder_(QDir(programFolder).absolutePath()) {
+Database::Database(const QString& programFolder, const QString& dataFolder)
+    : folder_(QDir(programFolder).absolutePath()), dataFolder_(dataFolder) {
     prepareBlankDatabase();
     engine_ = std::make_unique<SqlEngine>(workingFile());
     prepareWorkingDatabase();
@@ -48,7 +48,7 @@ QString Database::blankFile() const { return QDir(folder_).filePath(QLatin1Strin
 void Database::prepareWorkingDatabase() {
     const QStringList present = engine_->tableNames();
     if (present.isEmpty()) {
-        createWorkingDatabase(*engine_, QString::fromLatin1(ReferenceData::kReferenceBooks));
+        createWorkingDatabase(*engine_, ReferenceData::referenceBooksFile(dataFolder_));
         return;
     }
     requireOwnTables(*engine_, present);
@@ -56,7 +56,7 @@ void Database::prepareWorkingDatabase() {
     engine_->transaction([&] {
         Schema::ensureIndexes(*engine_);
         if (referenceBooksEmpty(*engine_))
-            ReferenceData::loadReferenceBooks(*engine_);
+            ReferenceData::loadReferenceBooks(*engine_, dataFolder_);
     });
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ReferenceData.h"
 #include "SqlEngine.h"
 
 #include <QString>
@@ -24,7 +25,8 @@ public:
     static constexpr const char* kWorkingFile = "stavor.mdb";
     static constexpr const char* kBlankFile = "stavorblank.mdb";
 
-    explicit Database(const QString& programFolder);
+    // `dataFolder`: where the reference books of a new database are read (ReferenceData).
+    explicit Database(const QString& programFolder, const QString& dataFolder = QLatin1String(ReferenceData::kBuiltIn));
 
     SqlEngine& db() { return *engine_; }
     QString programFolder() const { return folder_; }
@@ -52,9 +54,10 @@ private:
     void prepareBlankDatabase() const;
 
     QString folder_;
+    QString dataFolder_;
     std::unique_ptr<SqlEngine> engine_;
 };
 
-// The schema and the reference books from the given resource in one transaction: a database is
+// The schema and the reference books from the given file in one transaction: a database is
 // made whole or not at all.
 void createWorkingDatabase(SqlEngine& db, const QString& referenceBooks);

@@ -1,68 +1,71 @@
 #include "DatabaseCopy.h"
 
 #include "SqlEngine.h"
-#include "SqlError.h"
+#include "domain/UserError.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryFile>
 #include <filesystem>
 
 namespace {
 
 constexpr int kMaxNameAttempts = 1000;
 
-} // namespace
-
-DatabaseCopy::DatabaseCopy(SqlEngine& source, const QString& folder) {
-    QTemporaryFile reserved(QDir(folder).filePath(QStringLiteral(".stavor-copy.XXXXXX")));
-    if (!reserved.open())
-        throw SqlError(QStringLiteral("нельзя записывать в папку «%1»").arg(QDir::toNativeSeparators(folder)));
-    reserved.setAutoRemove(false);
-    path_ = reserved.fileName();
-    reserved.close();
-    try {
-        source.vacuumInto(path_);
-    } catch (...) {
-        QFile::remove(path_);
-        throw;
-    }
-    QFile::setPermissions(path_, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
+std::filesystem::path fsPath(const QString& path) {
+    return std::filesystem::path(QFileInfo(path).absoluteFilePath().toStdU16String());
 }
 
-DatabaseCopy::~DatabaseCopy() {
-    if (!placed_)
-        QFile::remove(path_);
-}
-
-QString DatabaseCopy::placeAsNew(const std::function<QString(int)>& nameFor) {
-    const QString placed = renameToFreeName(path_, nameFor);
-    if (placed.isEmpty())
-        throw SqlError(QStringLiteral("копию не удалось переименовать в «%1»").arg(QDir::toNativeSeparators(nameFor(1))));
-    placed_ = true;
-    return placed;
-}
-
-void DatabaseCopy::placeOver(const QString& target) {
-    std::error_code error;
-    // Unlike QFile::rename, this replaces the target in one step.
-    std::filesystem::rename(std::filesystem::path(path_.toStdU16String()),
-                            std::filesystem::path(QFileInfo(target).absoluteFilePath().toStdU16String()), error);
-    if (error)
-        throw SqlError(QStringLiteral("файл «%1» не удалось заменить: %2")
-                           .arg(QDir::toNativeSeparators(target), QString::fromLocal8Bit(error.message())));
-    placed_ = true;
-}
-
-QString renameToFreeName(const QString& file, const std::function<QString(int)>& nameFor) {
+// Tries name after name with place, which must refuse a name already taken; returns the one
+// that took, empty when place failed for another reason.
+QString firstFreeName(const std::function<QString(int)>& nameFor, const std::function<bool(const QString&)>& place) {
     for (int attempt = 1; attempt <= kMaxNameAttempts; ++attempt) {
         const QString name = nameFor(attempt);
-        // QFile::rename refuses an existing target, so two copies never share a name.
-        if (QFile::rename(file, name))
+        if (place(name))
             return name;
         if (!QFileInfo::exists(name))
             return {};
     }
     return {};
+}
+
+} // namespace
+
+DatabaseCopy::DatabaseCopy(SqlEngine& source, const QString& folder, const QString& becomes) : file_(folder, becomes) {
+    if (!file_.isCreated())
+        throw FileError(QStringLiteral("нельзя записывать в папку «%1» (%2)")
+                           .arg(QDir::toNativeSeparators(folder), file_.errorString()));
+    source.vacuumInto(file_.path());
+    QFile::setPermissions(path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
+}
+
+QString DatabaseCopy::placeAsNew(const std::function<QString(int)>& nameFor) {
+    // QFile::rename refuses an existing target, so two copies never share a name.
+    const QString placed = firstFreeName(nameFor, [this](const QString& name) { return QFile::rename(path(), name); });
+    if (placed.isEmpty())
+        throw FileError(QStringLiteral("копию не удалось переименовать в «%1»").arg(QDir::toNativeSeparators(nameFor(1))));
+    file_.release();
+    return placed;
+}
+
+void DatabaseCopy::placeOver(const QString& target) {
+    const std::error_code error = renameOver(path(), target);
+    if (error)
+        throw FileError(QStringLiteral("файл «%1» не удалось заменить: %2")
+                           .arg(QDir::toNativeSeparators(target), QString::fromLocal8Bit(error.message())));
+    file_.release();
+}
+
+std::error_code renameOver(const QString& from, const QString& target) {
+    std::error_code error;
+    std::filesystem::rename(fsPath(from), fsPath(target), error);
+    return error;
+}
+
+QString linkUnderFreeName(const QString& file, const std::function<QString(int)>& nameFor) {
+    return firstFreeName(nameFor, [&](const QString& name) {
+        std::error_code error;
+        std::filesystem::create_hard_link(fsPath(file), fsPath(name), error);
+        return !error;
+    });
 }

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "TemporaryFile.h"
+
 #include <QString>
 #include <functional>
+#include <system_error>
 
 class SqlEngine;
 
@@ -10,13 +13,13 @@ class SqlEngine;
 // fails half-way never shows under a real name.
 class DatabaseCopy {
 public:
-    // Throws SqlError with the engine's text when the copy cannot be written.
-    DatabaseCopy(SqlEngine& source, const QString& folder);
-    ~DatabaseCopy();
+    // `becomes` names what the copy is for in its temporary name. Throws FileError with the
+    // engine's text when the copy cannot be written.
+    DatabaseCopy(SqlEngine& source, const QString& folder, const QString& becomes);
     DatabaseCopy(const DatabaseCopy&) = delete;
     DatabaseCopy& operator=(const DatabaseCopy&) = delete;
 
-    QString path() const { return path_; }
+    QString path() const { return file_.path(); }
 
     // Gives the copy the first name nameFor(1), nameFor(2), … that no file has yet, never
     // replacing one, and returns its path.
@@ -25,10 +28,12 @@ public:
     void placeOver(const QString& target);
 
 private:
-    QString path_;
-    bool placed_ = false;
+    TemporaryFile file_;
 };
 
-// Renames a file to the first name nameFor(1), nameFor(2), … that is free, never replacing a file;
-// returns the new path, or an empty text when the file cannot be renamed.
-QString renameToFreeName(const QString& file, const std::function<QString(int attempt)>& nameFor);
+// Renames from to target in one step, replacing target (QFile::rename refuses an existing one).
+std::error_code renameOver(const QString& from, const QString& target);
+
+// Gives a file a second name (a hard link): the first of nameFor(1), nameFor(2), … that is free,
+// never replacing a file. Returns the new name, or an empty text when the file system refuses.
+QString linkUnderFreeName(const QString& file, const std::function<QString(int attempt)>& nameFor);

@@ -6,8 +6,11 @@
 namespace {
 
 // %1 is the file; the engine's text follows in parentheses.
-QString sentenceFor(int primaryCode) {
-    switch (primaryCode) {
+QString sentenceFor(int code) {
+    if (code == SQLITE_READONLY_DBMOVED)
+        return QStringLiteral("База данных «%1» заменена другой программой (сжатие или восстановление БД), "
+                              "изменение не записано; повторите его");
+    switch (code & 0xff) {
     case SQLITE_BUSY:
     case SQLITE_LOCKED: return QStringLiteral("База данных «%1» занята другой программой");
     case SQLITE_NOTADB: return QStringLiteral("Файл «%1» не является базой данных");
@@ -25,6 +28,6 @@ QString sentenceFor(int primaryCode) {
 } // namespace
 
 QString engineFailureMessage(int code, const QString& filePath, const QString& engineText) {
-    const QString what = sentenceFor(code & 0xff).arg(QDir::toNativeSeparators(filePath));
+    const QString what = sentenceFor(code).arg(QDir::toNativeSeparators(filePath));
     return engineText.isEmpty() ? what + u'.' : QStringLiteral("%1 (%2).").arg(what, engineText);
 }

@@ -2,21 +2,32 @@
 
 #include "Database.h"
 #include "ReferenceData.h"
+#include "domain/service/InterruptedWork.h"
+#include "domain/service/Restore.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
 
-QString resolveProgramFolder(const QString& home, const QString& executableFolder) {
+bool ProgramPlace::installed() const { return dataFolder != QLatin1String(ReferenceData::kBuiltIn); }
+
+ProgramPlace locateProgram(const QString& executableFolder, const QString& installedData) {
+    const QString installed = QDir::cleanPath(QDir(executableFolder).filePath(installedData));
+    return {executableFolder, QFileInfo(installed).isDir() ? installed : QLatin1String(ReferenceData::kBuiltIn)};
+}
+
+QString resolveProgramFolder(const QString& home, const ProgramPlace& place) {
     if (!home.isEmpty())
         return QDir(home).absolutePath();
     const QString env = qEnvironmentVariable("STAVOR_HOME");
     if (!env.isEmpty())
         return QDir(env).absolutePath();
-    if (QFileInfo(executableFolder).isWritable())
-        return QDir(executableFolder).absolutePath();
-    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    if (!place.installed() && QFileInfo(place.executableFolder).isWritable())
+        return QDir(place.executableFolder).absolutePath();
+    // Named here rather than after the application, whose name the windows and the commands set
+    // at different moments: both must find the same folder.
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)).filePath(QStringLiteral("stavor"));
 }
 
 void prepareProgramFolder(const QString& folder) {
@@ -43,10 +54,38 @@ void moveIncomingToArchive(const QString& folder) {
         QFile::rename(in.filePath(name), QDir(arch).filePath(name));
 }
 
-std::unique_ptr<Database> openProgramFolder(const QString& folder, bool demo) {
+bool workingDatabaseMissing(const QString& folder) {
+    const QFileInfo working(QDir(folder).filePath(QLatin1String(Database::kWorkingFile)));
+    return !working.exists() || working.size() == 0;
+}
+
+namespace {
+
+// A missing working database beside copies in arch is a loss to repair, not a first start.
+void offerNewestCopy(const QString& folder, const StartDialog& dialog) {
+    const QString working = QDir(folder).filePath(QLatin1String(Database::kWorkingFile));
+    if (!workingDatabaseMissing(folder))
+        return;
+    const QString newest = newestArchiveCopy(folder);
+    if (newest.isEmpty() || !dialog.restoreNewest(working, newest))
+        return;
+    // An empty file of the name is no database to keep in arch.
+    QFile::remove(working);
+    restoreWorkingFile(folder, newest);
+    for (const QString& message : restoredMessages({}))
+        dialog.tell(message);
+}
+
+} // namespace
+
+std::unique_ptr<Database> openProgramFolder(const QString& folder, const QString& dataFolder, bool demo,
+                                            const StartDialog& dialog) {
     prepareProgramFolder(folder);
-    auto data = std::make_unique<Database>(folder);
+    for (const QString& message : finishInterruptedWork(folder))
+        dialog.tell(message);
+    offerNewestCopy(folder, dialog);
+    auto data = std::make_unique<Database>(folder, dataFolder);
     if (demo)
-        ReferenceData::loadDemoFarms(data->db());
+        ReferenceData::loadDemoFarms(data->db(), dataFolder);
     return data;
 }

@@ -1,8 +1,9 @@
 #include "ReferenceData.h"
 
 #include "SqlEngine.h"
-#include "SqlError.h"
+#include "domain/UserError.h"
 
+#include <QDir>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -23,11 +24,12 @@ QJsonObject readJson(const QString& path) {
     initResources();
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly))
-        throw SqlError(QStringLiteral("Не удалось прочитать файл %1").arg(path));
+        throw FileError(QStringLiteral("Не удалось прочитать файл «%1» (%2).")
+                            .arg(QDir::toNativeSeparators(path), f.errorString()));
     QJsonParseError err;
     const QJsonDocument doc = QJsonDocument::fromJson(f.readAll(), &err);
     if (!doc.isObject())
-        throw SqlError(QStringLiteral("Файл %1 повреждён: %2").arg(path, err.errorString()));
+        throw FileError(QStringLiteral("Файл «%1» повреждён (%2).").arg(QDir::toNativeSeparators(path), err.errorString()));
     return doc.object();
 }
 
@@ -46,8 +48,12 @@ void insertRows(SqlEngine& db, const QString& table, const QJsonObject& book) {
 
 namespace ReferenceData {
 
-void load(SqlEngine& db, const QString& resourcePath) {
-    const QJsonObject root = readJson(resourcePath);
+QString referenceBooksFile(const QString& dataFolder) {
+    return QDir(dataFolder).filePath(QStringLiteral("reference_books.json"));
+}
+
+void load(SqlEngine& db, const QString& path) {
+    const QJsonObject root = readJson(path);
     db.transaction([&] {
         for (auto it = root.begin(); it != root.end(); ++it)
             if (it.value().isObject())
@@ -55,10 +61,10 @@ void load(SqlEngine& db, const QString& resourcePath) {
     });
 }
 
-void loadReferenceBooks(SqlEngine& db) { load(db, QString::fromLatin1(kReferenceBooks)); }
+void loadReferenceBooks(SqlEngine& db, const QString& dataFolder) { load(db, referenceBooksFile(dataFolder)); }
 
-void loadDemoFarms(SqlEngine& db) {
-    const QString path = QStringLiteral(":/data/demo_farms.json");
+void loadDemoFarms(SqlEngine& db, const QString& dataFolder) {
+    const QString path = QDir(dataFolder).filePath(QStringLiteral("demo_farms.json"));
     const QJsonObject root = readJson(path);
     const int region = root.value(u"region").toInt();
     db.transaction([&] {

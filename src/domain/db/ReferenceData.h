@@ -7,13 +7,17 @@ class SqlEngine;
 // Rows shipped with the program as JSON: {"table": {"columns": [...], "rows": [[...], ...]}}.
 namespace ReferenceData {
 
-inline constexpr const char* kReferenceBooks = ":/data/reference_books.json";
+// The folder of the copies built into the program. An installed program reads its shipped data
+// from its own folder instead (`share/stavor`), where an office may put its official lists.
+inline constexpr const char* kBuiltIn = ":/data";
 
-// Loads every table of the resource file into the database.
-void load(SqlEngine& db, const QString& resourcePath);
+QString referenceBooksFile(const QString& dataFolder);
+
+// Loads every table of the file into the database.
+void load(SqlEngine& db, const QString& path);
 // The sample reference books of a new database.
-void loadReferenceBooks(SqlEngine& db);
+void loadReferenceBooks(SqlEngine& db, const QString& dataFolder);
 // Districts and farms of one region, and that region and year as settings when none are made yet.
-void loadDemoFarms(SqlEngine& db);
+void loadDemoFarms(SqlEngine& db, const QString& dataFolder);
 
 } // namespace ReferenceData

@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
+#include <stdexcept>
 #include <QRegularExpression>
 #include <sqlite3.h>
 
@@ -24,6 +25,10 @@ constexpr int kBusyTimeoutMs = 3000;
 constexpr qint64 kLeastCacheKiB = 8 * 1024;
 constexpr qint64 kMostCacheKiB = 1024 * 1024;
 constexpr qint64 kMapBytes = qint64(1) << 30;
+// A file replaced again and again while we wait for it is given up on after this many tries.
+constexpr int kFollowAttempts = 10;
+// Lines of the engine's check shown to the person.
+constexpr int kIntegrityLines = 5;
 
 qint64 cacheKiBFor(const QString& filePath) {
     return std::clamp(QFileInfo(filePath).size() / 1024, kLeastCacheKiB, kMostCacheKiB);
@@ -32,7 +37,7 @@ qint64 cacheKiBFor(const QString& filePath) {
 void requireIdentifier(const QString& name) {
     static const QRegularExpression id(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
     if (!id.match(name).hasMatch())
-        throw SqlError(QStringLiteral("Недопустимое имя: %1").arg(name));
+        throw std::invalid_argument("not an SQL name: " + name.toStdString());
 }
 
 } // namespace
@@ -44,11 +49,13 @@ SqlEngine::SqlEngine(const QString& filePath, Access access)
 
 SqlEngine::~SqlEngine() { close(); }
 
-void SqlEngine::fail(int code) const {
+void SqlEngine::fail(int code) {
     const QString text = handle_ ? QString::fromUtf8(sqlite3_errmsg(handle_)) : QString::fromUtf8(sqlite3_errstr(code));
     const int extended = handle_ ? sqlite3_extended_errcode(handle_) : code;
     const bool uniqueKey = extended == SQLITE_CONSTRAINT_UNIQUE || extended == SQLITE_CONSTRAINT_PRIMARYKEY;
-    throw SqlError(engineFailureMessage(code, filePath_, text), uniqueKey ? SqlError::Kind::UniqueKey : SqlError::Kind::Other);
+    lastFailure_ = extended;
+    throw SqlError(engineFailureMessage(extended, filePath_, text),
+                   uniqueKey ? SqlError::Kind::UniqueKey : SqlError::Kind::Other);
 }
 
 void SqlEngine::open() {
@@ -91,13 +98,29 @@ void SqlEngine::close() {
 void SqlEngine::reopen() {
     close();
     open();
+    attachAgain();
 }
 
-bool SqlEngine::isOpen() const { return handle_ != nullptr; }
+void SqlEngine::attachAgain() {
+    const auto files = attached_;
+    attached_.clear();
+    for (const auto& [alias, file] : files)
+        attach(file, alias);
+}
+
+bool SqlEngine::followReplacedFile() {
+    int moved = 0;
+    if (!handle_ || sqlite3_file_control(handle_, "main", SQLITE_FCNTL_HAS_MOVED, &moved) != SQLITE_OK || !moved)
+        return false;
+    reopen();
+    return true;
+}
 
 sqlite3_stmt* SqlEngine::run(const QString& sql, const QVariantList& params) {
     if (!handle_)
         throw SqlError(QStringLiteral("База данных «%1» закрыта.").arg(QDir::toNativeSeparators(filePath_)));
+    if (transactionDepth_ == 0 && sqlite3_get_autocommit(handle_))
+        followReplacedFile();
     sqlite3_stmt* statement = cache_->bound(handle_, sql, params);
     if (!statement)
         fail(sqlite3_errcode(handle_));
@@ -154,6 +177,18 @@ void SqlEngine::forEachRow(const QString& sql, const QVariantList& params,
 }
 
 int SqlEngine::execute(const QString& sql, const QVariantList& params) {
+    try {
+        return executeOnce(sql, params);
+    } catch (const SqlError&) {
+        // The file was replaced between our look and the engine's lock: the statement changed
+        // nothing, so it goes to the new file.
+        if (lastFailure_ != SQLITE_READONLY_DBMOVED || transactionDepth_ > 0 || !followReplacedFile())
+            throw;
+    }
+    return executeOnce(sql, params);
+}
+
+int SqlEngine::executeOnce(const QString& sql, const QVariantList& params) {
     sqlite3_stmt* statement = run(sql, params);
     const StatementReset reset(statement);
     int stepped;
@@ -202,6 +237,16 @@ void SqlEngine::runTransaction(const QString& begin, const std::function<void()>
     const bool outermost = transactionDepth_ == 0;
     const QString savepoint = QStringLiteral("sp%1").arg(transactionDepth_);
     execute(outermost ? begin : QStringLiteral("SAVEPOINT ") + savepoint);
+    // Holding the lock, the file cannot be replaced any more; it may have been while we waited.
+    for (int attempt = 0; outermost && attempt < kFollowAttempts; ++attempt) {
+        int moved = 0;
+        sqlite3_file_control(handle_, "main", SQLITE_FCNTL_HAS_MOVED, &moved);
+        if (!moved)
+            break;
+        execute(QStringLiteral("ROLLBACK"));
+        reopen();
+        execute(begin);
+    }
     ++transactionDepth_;
     try {
         work();
@@ -246,10 +291,12 @@ void SqlEngine::undo(bool outermost, const QString& savepoint) noexcept {
 void SqlEngine::attach(const QString& filePath, const QString& alias) {
     requireIdentifier(alias);
     execute(QStringLiteral("ATTACH DATABASE ? AS %1").arg(alias), {filePath});
+    attached_.append({alias, filePath});
 }
 
 void SqlEngine::detach(const QString& alias) {
     requireIdentifier(alias);
+    attached_.removeIf([&](const auto& a) { return a.first == alias; });
     execute(QStringLiteral("DETACH DATABASE %1").arg(alias));
 }
 
@@ -271,8 +318,14 @@ int SqlEngine::copyTableInto(const QString& alias, const QString& table, const Q
 void SqlEngine::vacuumInto(const QString& targetPath) {
     const QFileInfo target(targetPath);
     if (target.exists() && target.size() > 0)
-        throw SqlError(QStringLiteral("Файл уже существует: %1").arg(targetPath));
+        throw FileError(QStringLiteral("Файл уже существует: %1").arg(targetPath));
     execute(QStringLiteral("VACUUM INTO ?"), {targetPath});
+}
+
+QString SqlEngine::integrityProblems() {
+    const QStringList lines = columnTexts(select(QStringLiteral("PRAGMA integrity_check(%1)").arg(kIntegrityLines)),
+                                         QStringLiteral("integrity_check"));
+    return lines == QStringList{QStringLiteral("ok")} ? QString() : lines.join(QStringLiteral("; "));
 }
 
 Attachment::Attachment(SqlEngine& db, const QString& filePath, const QString& alias) : db_(db), alias_(alias) {

@@ -17,6 +17,10 @@ struct sqlite3_stmt;
 // Values always travel as bound parameters (positional "?" or named ":p1" bound in order);
 // failures throw SqlError with a Russian sentence naming the file and the engine's own text in
 // parentheses. A busy database is waited for a few seconds before that.
+//
+// Another process may replace the file by one rename (compaction, restore): the connection then
+// follows the file to its new content before a statement outside a transaction and at the start
+// of every transaction, so a write never goes into the file that was moved away.
 class SqlEngine {
 public:
     // ReadOnly never creates, writes or converts the file: for files that are only looked at.
@@ -30,7 +34,6 @@ public:
     QString filePath() const { return filePath_; }
     void close();
     void reopen();
-    bool isOpen() const;
 
     SqlResult select(const QString& sql, const QVariantList& params = {});
     // The rows of a SELECT of numbers only, each row's values in column order (NULL reads as 0):
@@ -64,12 +67,19 @@ public:
 
     // A consistent, compacted copy of the open database; the target must not exist or be empty.
     void vacuumInto(const QString& targetPath);
+    // What the engine's full check (every page, every index against its table) finds wrong;
+    // empty when the database is sound.
+    QString integrityProblems();
 
 private:
     void open();
+    void attachAgain();
+    // Opens the file that now has our name when ours was renamed or removed since it was opened.
+    bool followReplacedFile();
+    int executeOnce(const QString& sql, const QVariantList& params);
     // The cached statement for sql with params bound, ready to step.
     sqlite3_stmt* run(const QString& sql, const QVariantList& params);
-    [[noreturn]] void fail(int code) const;
+    [[noreturn]] void fail(int code);
     void runTransaction(const QString& begin, const std::function<void()>& work);
     void undo(bool outermost, const QString& savepoint) noexcept;
 
@@ -78,6 +88,8 @@ private:
     std::unique_ptr<StatementCache> cache_;
     sqlite3* handle_ = nullptr;
     int transactionDepth_ = 0;
+    int lastFailure_ = 0; // the engine's extended code of the last failure
+    QList<std::pair<QString, QString>> attached_; // alias, file
 };
 
 // A file attached to the connection for the lifetime of the object (outside any transaction).

@@ -1,18 +1,17 @@
 #pragma once
 
+#include "domain/UserError.h"
+
 #include <QString>
-#include <stdexcept>
 
 // Every engine failure reaches the caller as this error, carrying the engine's own text.
-class SqlError : public std::runtime_error {
+class SqlError : public UserError {
 public:
     enum class Kind {
         Other,
         UniqueKey, // a row with the same unique key exists already
     };
-    explicit SqlError(const QString& text, Kind kind = Kind::Other)
-        : std::runtime_error(text.toStdString()), kind_(kind) {}
-    QString text() const { return QString::fromStdString(what()); }
+    explicit SqlError(const QString& text, Kind kind = Kind::Other) : UserError(text), kind_(kind) {}
     Kind kind() const { return kind_; }
 
 private:

@@ -3,6 +3,8 @@
 #include "SqlError.h"
 
 #include <cmath>
+#include <stdexcept>
+#include <string>
 
 SqlRow::SqlRow(std::shared_ptr<const QStringList> fields, QVariantList values)
     : fields_(std::move(fields)), values_(std::move(values)) {}
@@ -14,14 +16,14 @@ int SqlRow::indexOf(const QString& field) const {
     for (int k = 0; k < fields_->size(); ++k)
         if (fields_->at(k).compare(field, Qt::CaseInsensitive) == 0)
             return k;
-    throw SqlError(QStringLiteral("Поле %1 не найдено в результате запроса.").arg(field));
+    throw std::out_of_range("no field " + field.toStdString() + " in the result");
 }
 
 QVariant SqlRow::value(const QString& field) const { return values_.at(indexOf(field)); }
 
 QVariant SqlRow::value(int index) const {
     if (index < 0 || index >= values_.size())
-        throw SqlError(QStringLiteral("Нет поля с номером %1 в результате запроса.").arg(index));
+        throw std::out_of_range("no field number " + std::to_string(index) + " in the result");
     return values_.at(index);
 }
 

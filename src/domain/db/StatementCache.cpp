@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <sqlite3.h>
+#include <stdexcept>
 
 namespace {
 
@@ -67,7 +68,14 @@ sqlite3_stmt* StatementCache::bound(sqlite3* handle, const QString& sql, const Q
         found = statements_.emplace(sql, statement).first;
     }
     sqlite3_stmt* statement = found->second;
-    for (int i = 0; i < params.size() && i < sqlite3_bind_parameter_count(statement); ++i)
+    const int expected = sqlite3_bind_parameter_count(statement);
+    if (params.size() != expected)
+        throw std::logic_error(QStringLiteral("statement takes %1 values, given %2: %3")
+                                   .arg(expected)
+                                   .arg(params.size())
+                                   .arg(sql)
+                                   .toStdString());
+    for (int i = 0; i < expected; ++i)
         if (bindValue(statement, i + 1, params.at(i)) != SQLITE_OK)
             return nullptr;
     return statement;

@@ -17,7 +17,8 @@ public:
     StatementCache& operator=(const StatementCache&) = delete;
 
     // The compiled statement for sql, reset and with its values bound in order; nullptr when the
-    // engine refuses the text (its error is on the connection).
+    // engine refuses the text (its error is on the connection). A count of values other than the
+    // statement's parameters is a fault of the caller: std::logic_error.
     sqlite3_stmt* bound(sqlite3* handle, const QString& sql, const QVariantList& params);
     // Finalizes every statement: required before the connection closes.
     void clear();

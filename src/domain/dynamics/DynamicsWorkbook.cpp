@@ -1,5 +1,6 @@
 #include "DynamicsWorkbook.h"
 
+#include "DynamicsCharts.h"
 #include "YearComparison.h"
 #include "domain/db/Schema.h"
 #include "domain/spreadsheet/PrintLayout.h"
@@ -108,5 +109,6 @@ Workbook dynamicsWorkbook(const DynamicsComparison& comparison) {
     Workbook book;
     for (int table = 1; table <= Schema::kReportTableCount; ++table)
         writeSheet(book, table, comparison);
+    addChartSheet(book, comparison);
     return book;
 }

@@ -1,5 +1,6 @@
 #include "YearComparison.h"
 
+#include "domain/UserError.h"
 #include "domain/db/Schema.h"
 #include "domain/db/SqlEngine.h"
 #include "domain/tables/FormCaptions.h"
@@ -9,7 +10,6 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
-#include <stdexcept>
 #include <tuple>
 
 namespace {
@@ -115,9 +115,8 @@ std::optional<double> DynamicsRow::percent(size_t year) const {
 QList<int> comparedYears(SqlEngine& db, const QString& regionName, const QString& year, int earlier) {
     const TotalsScope scope = checkedTotalsScope(db, regionName, year);
     if (earlier < 1 || earlier > kMaxEarlierYears)
-        throw std::invalid_argument(
-            QStringLiteral("Число прошлых лет для сравнения — от 1 до %1, указано %2.").arg(kMaxEarlierYears).arg(earlier)
-                .toStdString());
+        throw UserError(
+            QStringLiteral("Число прошлых лет для сравнения — от 1 до %1, указано %2.").arg(kMaxEarlierYears).arg(earlier));
     QList<int> years;
     for (int y = scope.year - earlier; y <= scope.year; ++y)
         years << y;
@@ -135,14 +134,19 @@ QList<int> yearsWithoutTotals(SqlEngine& db, const QString& regionName, const QS
     return missing;
 }
 
+DynamicsComparison readComparison(SqlEngine& db, const TotalsScope& region, const QString& regionName,
+                                  const QList<int>& years) {
+    DynamicsComparison comparison{regionName, years, {}};
+    for (int table = 1; table <= Schema::kReportTableCount; ++table)
+        addTable(table, readLevels(table, db, region, regionName, years), size_t(years.size()), comparison.rows);
+    return comparison;
+}
+
 DynamicsComparison compareYears(SqlEngine& db, const QString& regionName, const QString& year, int earlier) {
-    DynamicsComparison comparison{regionName, {}, {}};
+    DynamicsComparison comparison;
     db.readTransaction([&] {
         const TotalsScope region = checkedTotalsScope(db, regionName, year);
-        comparison.years = comparedYears(db, regionName, year, earlier);
-        for (int table = 1; table <= Schema::kReportTableCount; ++table)
-            addTable(table, readLevels(table, db, region, regionName, comparison.years), size_t(comparison.years.size()),
-                     comparison.rows);
+        comparison = readComparison(db, region, regionName, comparedYears(db, regionName, year, earlier));
     });
     return comparison;
 }

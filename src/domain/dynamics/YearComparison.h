@@ -1,5 +1,6 @@
 #pragma once
 
+#include "domain/totals/TableTotals.h"
 #include "domain/totals/TotalsBlocks.h"
 
 #include <QList>
@@ -49,12 +50,17 @@ struct DynamicsComparison {
 };
 
 // The chosen year and the `earlier` years before it, ascending. An empty or malformed region or
-// year, or a number of earlier years outside 1 … 5, throws std::invalid_argument with the message
+// year, or a number of earlier years outside 1 … 5, throws UserError with the message
 // for the user.
 QList<int> comparedYears(SqlEngine& db, const QString& regionName, const QString& year, int earlier);
 
 // The compared years for which the region has no computed totals at all.
 QList<int> yearsWithoutTotals(SqlEngine& db, const QString& regionName, const QString& year, int earlier);
+
+// Every printed value of the nine total tables for the region in the given years, within the
+// caller's read transaction.
+DynamicsComparison readComparison(SqlEngine& db, const TotalsScope& region, const QString& regionName,
+                                  const QList<int>& years);
 
 // Every printed value of the nine total tables for the region in the compared years, read in one
 // read transaction; checks its choice as comparedYears does.

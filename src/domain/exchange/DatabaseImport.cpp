@@ -7,6 +7,7 @@
 #include "domain/db/SqlEngine.h"
 #include "domain/db/SqlError.h"
 #include "domain/service/ArchiveCopy.h"
+#include "domain/UserError.h"
 
 #include <QDir>
 #include <QHash>
@@ -165,12 +166,12 @@ QList<SourceTableSpec> importedTables() {
     return tables;
 }
 
-[[noreturn]] void refuseImport(const QString& text) { throw std::runtime_error(text.toStdString()); }
+[[noreturn]] void refuseImport(const QString& text) { throw UserError(text); }
 
 QString archiveCopy(SqlEngine& db, const QString& programFolder, const QDateTime& now) {
     try {
         return copyIntoArchive(db, programFolder, now);
-    } catch (const SqlError& e) {
+    } catch (const UserError& e) {
         refuseImport(QStringLiteral("Не удалось создать копию БД в папке %1 (%2). Импорт не выполнен.")
                          .arg(QDir::toNativeSeparators(ProgramPaths::archive(programFolder)), e.text()));
     }

@@ -1,17 +1,17 @@
 #include "SendData.h"
 
 #include "domain/db/Database.h"
+#include "domain/db/DatabaseCopy.h"
 #include "domain/db/FileStamp.h"
 #include "domain/db/ProgramFolder.h"
 #include "domain/db/Schema.h"
 #include "domain/db/SqlError.h"
+#include "domain/db/TemporaryFile.h"
+#include "domain/UserError.h"
 
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
-#include <QTemporaryFile>
-#include <filesystem>
-#include <stdexcept>
 
 namespace {
 
@@ -35,7 +35,7 @@ struct SendSettings {
     QString year;
 };
 
-[[noreturn]] void refuse(const QString& text) { throw std::runtime_error(text.toStdString()); }
+[[noreturn]] void refuse(const QString& text) { throw UserError(text); }
 
 SendSettings readSettings(SqlEngine& db) {
     const SqlResult result = db.select(QStringLiteral("SELECT cobl, god FROM k1obl"));
@@ -58,23 +58,20 @@ QString copiedLine(const SentTable& table, int count, const QString& year) {
     return table.byYear ? line + year + QStringLiteral("г.") : line;
 }
 
-// Fills the attached out file; returns the lines and whether any row was copied.
-QStringList copyTables(SqlEngine& db, const QString& file, const QString& year, bool& anything) {
+// Copies into the attached out file; returns the lines and whether any row was copied.
+QStringList copyTables(SqlEngine& db, const QString& year, bool& anything) {
     QStringList lines;
-    const Attachment out(db, file, kOutAlias);
-    db.transaction([&] {
-        for (const SentTable& table : sentTables()) {
-            const int count = table.byYear ? db.copyTableInto(kOutAlias, table.name, QStringLiteral("godm=?"),
-                                                              {year.toInt()})
-                                           : db.copyTableInto(kOutAlias, table.name);
-            anything = anything || count > 0;
-            lines << copiedLine(table, count, year);
-        }
-    });
+    for (const SentTable& table : sentTables()) {
+        const int count = table.byYear ? db.copyTableInto(kOutAlias, table.name, QStringLiteral("godm=?"), {year.toInt()})
+                                       : db.copyTableInto(kOutAlias, table.name);
+        anything = anything || count > 0;
+        lines << copiedLine(table, count, year);
+    }
     return lines;
 }
 
-// Marks exactly what copyTables copied that was not sent yet.
+// Marks what copyTables copied that was not sent yet: in the same transaction, so no row stored
+// by another process in between can be marked without having been copied.
 void markSent(SqlEngine& db, const QString& year, const QString& date) {
     for (const SentTable& table : sentTables()) {
         QVariantList params{true};
@@ -92,36 +89,44 @@ void markSent(SqlEngine& db, const QString& year, const QString& date) {
     }
 }
 
-// The blank template's bytes in a fresh temporary file beside the target.
-void copyBlank(const QString& blank, QTemporaryFile& part, const QString& target) {
+// The blank template's bytes in the fresh temporary file.
+void copyBlank(const QString& blank, const TemporaryFile& part, const QString& target) {
+    if (!part.isCreated())
+        refuse(QStringLiteral("Не удалось создать файл %1 (%2).").arg(QDir::toNativeSeparators(target), part.errorString()));
     QFile source(blank);
     if (!source.open(QIODevice::ReadOnly))
         refuse(QStringLiteral("Не удалось прочитать бланк %1 (%2).").arg(QDir::toNativeSeparators(blank),
                                                                           source.errorString()));
-    if (!part.open() || part.write(source.readAll()) != source.size() || !part.flush())
+    QFile file(part.path());
+    if (!file.open(QIODevice::WriteOnly) || file.write(source.readAll()) != source.size() || !file.flush())
         refuse(QStringLiteral("Не удалось создать файл %1 (%2).").arg(QDir::toNativeSeparators(target),
-                                                                       part.errorString()));
-    part.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
-    part.close();
+                                                                       file.errorString()));
+    file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
 }
 
-void placeFile(const QString& from, const QString& target) {
-    std::error_code error;
+void placeFile(TemporaryFile& part, const QString& target) {
     // Replaces a file of the same name (a second sending within the minute) in one step.
-    std::filesystem::rename(std::filesystem::path(from.toStdU16String()),
-                            std::filesystem::path(target.toStdU16String()), error);
+    const std::error_code error = renameOver(part.path(), target);
     if (error)
         refuse(QStringLiteral("Не удалось записать файл %1 (%2).")
                    .arg(QDir::toNativeSeparators(target), QString::fromStdString(error.message())));
+    part.release();
 }
 
-// The file is put in place last inside the marking transaction: a failed rename leaves nothing
-// marked, and only a failed commit has to take the placed file away again.
-void markAndPlace(SqlEngine& db, const QString& year, const QString& date, const QString& part, const QString& target) {
+// Copying, marking and putting the file in place are one transaction: the file is put in place
+// last inside it, so a failed rename leaves nothing marked, and only a failed commit has to take
+// the placed file away again.
+QStringList copyMarkAndPlace(SqlEngine& db, const SendSettings& settings, const QString& date, TemporaryFile& part,
+                             const QString& target, const std::function<void()>& afterCopy, bool& anything) {
+    QStringList lines;
     bool placed = false;
+    const Attachment out(db, part.path(), kOutAlias);
     try {
         db.transaction([&] {
-            markSent(db, year, date);
+            lines = copyTables(db, settings.year, anything);
+            if (afterCopy)
+                afterCopy();
+            markSent(db, settings.year, date);
             placeFile(part, target);
             placed = true;
         });
@@ -130,11 +135,12 @@ void markAndPlace(SqlEngine& db, const QString& year, const QString& date, const
             QFile::remove(target);
         throw;
     }
+    return lines;
 }
 
 } // namespace
 
-SendReport sendData(Database& data, const QDateTime& now) {
+SendReport sendData(Database& data, const QDateTime& now, const std::function<void()>& afterCopy) {
     SqlEngine& db = data.db();
     const SendSettings settings = readSettings(db);
     const QString out = ProgramPaths::out(data.programFolder());
@@ -145,12 +151,12 @@ SendReport sendData(Database& data, const QDateTime& now) {
     report.year = settings.year;
     report.file = QDir(out).filePath(name);
 
-    QTemporaryFile part(QDir(out).filePath(QStringLiteral(".%1.XXXXXX").arg(name)));
+    TemporaryFile part(out, name);
     copyBlank(data.blankFile(), part, report.file);
     bool anything = false;
     try {
-        report.lines = copyTables(db, part.fileName(), settings.year, anything);
-        markAndPlace(db, settings.year, now.toString(QStringLiteral("ddMMyyyy")), part.fileName(), report.file);
+        report.lines = copyMarkAndPlace(db, settings, now.toString(QStringLiteral("ddMMyyyy")), part, report.file,
+                                        afterCopy, anything);
     } catch (const SqlError& e) {
         refuse(QStringLiteral("Не удалось записать файл %1 (%2). Данные не отправлены.")
                    .arg(QDir::toNativeSeparators(report.file), e.text()));

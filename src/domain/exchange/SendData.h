@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 class Database;
 
@@ -16,4 +17,5 @@ struct SendReport {
 // "Отправить данные": writes out/<region>stavor<ddMMyyhhmm>.mdb from the blank template with
 // districts, farms and the settings year's nine report tables, and marks the copied rows as sent.
 // All or nothing: on failure no file is left and nothing is marked (the error says what failed).
-SendReport sendData(Database& data, const QDateTime& now);
+// Copying and marking are one transaction; afterCopy runs between them (a seam for tests).
+SendReport sendData(Database& data, const QDateTime& now, const std::function<void()>& afterCopy = {});

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "TableSource.h"
+#include "domain/sources/TableSource.h"
 
 #include <QList>
 #include <QString>

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "domain/UserError.h"
 #include "FarmSheetMap.h"
 #include "domain/tables/TableTitle.h"
 
@@ -7,16 +8,15 @@
 #include <QString>
 #include <QStringList>
 #include <optional>
-#include <stdexcept>
 
 class SqlEngine;
 class SheetValues;
 
 // A value of a sheet that its field would not take, or a title that names nothing; the text
 // names the sheet and the cell.
-class FarmSheetError : public std::runtime_error {
+class FarmSheetError : public UserError {
 public:
-    explicit FarmSheetError(const QString& text) : std::runtime_error(text.toStdString()) {}
+    using UserError::UserError;
 };
 
 // The six title codes of a sheet, each checked against the reference books; FarmSheetError

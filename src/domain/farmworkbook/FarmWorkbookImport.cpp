@@ -36,7 +36,7 @@ FarmPageImport typeAndSave(SqlEngine& db, const TableTitle& title, const TableDe
     const SaveOutcome outcome = saveTable(table, cells, store, load.found ? StoreMode::Update : StoreMode::Insert);
     const bool failed = outcome.storeMessage == TableMessages::updateFailed() ||
                         outcome.storeMessage == TableMessages::insertFailed();
-    FarmPageImport page{table.number, outcome.check.passed && !failed, {}};
+    FarmPageImport page{table.number, outcome.check.passed && !failed, false, {}};
     if (failed)
         page.messages << outcome.storeMessage;
     for (const Notice& n : outcome.check.notices)
@@ -47,14 +47,16 @@ FarmPageImport typeAndSave(SqlEngine& db, const TableTitle& title, const TableDe
 
 FarmPageImport importPage(SqlEngine& db, const TableTitle& title, const SheetValues& sheet, const FarmSheetMap& map) {
     if (titleDiffers(sheet, map, title))
-        return {map.table, false,
+        return {map.table, false, false,
                 {QStringLiteral("заголовок листа «%1» не совпадает с заголовком листа «table1»").arg(map.sheetName())}};
     try {
         return typeAndSave(db, title, reportTable(map.table), typedTexts(sheet, map));
     } catch (const FarmSheetError& e) {
-        return {map.table, false, {QString::fromStdString(e.what())}};
+        return {map.table, false, false, {e.text()}};
     } catch (const CellConversionError& e) {
-        return {map.table, false, {QString::fromStdString(e.what())}};
+        return {map.table, false, false, {e.text()}};
+    } catch (const SqlError& e) {
+        return {map.table, false, true, {e.text()}};
     }
 }
 
@@ -70,11 +72,16 @@ void importPages(SqlEngine& db, const WorkbookValues& book, FarmFileImport& file
     if (!first)
         throw FarmSheetError(QStringLiteral("в книге нет листов «table1» … «table9»"));
     file.title = readFarmTitle(db, *first, farmSheetMap(first->name().mid(5).toInt()));
+    bool failed = false;
     for (int t = 1; t <= Schema::kReportTableCount; ++t) {
         const FarmSheetMap& map = farmSheetMap(t);
         const SheetValues* sheet = book.findSheet(map.sheetName());
-        if (sheet && hasValues(*sheet, map))
-            file.pages << importPage(db, file.title, *sheet, map);
+        if (!sheet || !hasValues(*sheet, map))
+            continue;
+        // After a failure of the database the rest is not tried: it would fail alike, each after a wait.
+        file.pages << (failed ? FarmPageImport{t, false, true, {QStringLiteral("не записана из-за ошибки базы данных выше")}}
+                              : importPage(db, file.title, *sheet, map));
+        failed = file.pages.last().failed;
     }
 }
 
@@ -118,13 +125,13 @@ FarmFileImport importFarmWorkbook(SqlEngine& db, const QString& path) {
         importPages(db, loadXlsxValues(path, farmSheets()), file);
     } catch (const FarmSheetError& e) {
         file.outcome = FarmFileOutcome::Refused;
-        file.error = QString::fromStdString(e.what());
+        file.error = e.text();
     } catch (const SpreadsheetError& e) {
         file.outcome = FarmFileOutcome::Failed;
         file.error = e.text();
     } catch (const SqlError& e) {
         file.outcome = FarmFileOutcome::Failed;
-        file.error = QString::fromStdString(e.what());
+        file.error = e.text();
     } catch (const std::bad_alloc& e) {
         file.outcome = FarmFileOutcome::Failed;
         file.error = QStringLiteral("не хватило памяти (%1)").arg(QString::fromLatin1(e.what()));
@@ -151,7 +158,8 @@ QStringList farmImportReport(const QList<FarmFileImport>& files) {
 int farmImportExitCode(const QList<FarmFileImport>& files) {
     int code = 0;
     for (const FarmFileImport& file : files) {
-        if (file.outcome == FarmFileOutcome::Failed)
+        if (file.outcome == FarmFileOutcome::Failed ||
+            std::any_of(file.pages.begin(), file.pages.end(), [](const FarmPageImport& p) { return p.failed; }))
             return 1;
         const bool refusedPage = std::any_of(file.pages.begin(), file.pages.end(),
                                              [](const FarmPageImport& p) { return !p.stored; });

@@ -97,6 +97,12 @@ QList<BookColumn> editingColumns(const ReferenceBook& book) {
     return book.editing.addQuery.isEmpty() ? book.view.columns : book.editing.addColumns;
 }
 
+std::optional<SqlResult> openAddRows(SqlEngine& db, const ReferenceBook& book) {
+    if (book.editing.addQuery.isEmpty())
+        return std::nullopt;
+    return db.select(book.editing.addQuery);
+}
+
 SqlResult openEditRows(SqlEngine& db, const ReferenceBook& book, const QStringList& key) {
     const BookEditing& e = book.editing;
     if (e.addQuery.isEmpty())

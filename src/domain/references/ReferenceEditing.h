@@ -1,19 +1,20 @@
 #pragma once
 
+#include "domain/UserError.h"
 #include "ReferenceBooks.h"
 #include "domain/db/SqlResult.h"
 
 #include <QString>
 #include <QStringList>
-#include <stdexcept>
+#include <optional>
 
 class SqlEngine;
 
 // A row the book refuses (an empty or malformed code, a key that exists, a parent that does
 // not); the text says what in Russian. Nothing of the row is stored.
-class ReferenceError : public std::runtime_error {
+class ReferenceError : public UserError {
 public:
-    explicit ReferenceError(const QString& text) : std::runtime_error(text.toStdString()) {}
+    using UserError::UserError;
 };
 
 // The rows of a view.
@@ -21,6 +22,9 @@ SqlResult openBookView(SqlEngine& db, const BookView& view);
 // What the grid shows while adding and editing: the book's own view for the books edited in
 // place, the stored columns for districts and farms.
 QList<BookColumn> editingColumns(const ReferenceBook& book);
+// The rows Add shows for districts and farms (their stored columns, book.editing.addColumns);
+// nothing for the books added in place in their own view.
+std::optional<SqlResult> openAddRows(SqlEngine& db, const ReferenceBook& book);
 // The rows Edit shows: the one row of `key` for districts and farms, the book's view for the others.
 SqlResult openEditRows(SqlEngine& db, const ReferenceBook& book, const QStringList& key);
 

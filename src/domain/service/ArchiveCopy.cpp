@@ -5,7 +5,6 @@
 #include "domain/db/DatabaseCopy.h"
 #include "domain/db/FileStamp.h"
 #include "domain/db/ProgramFolder.h"
-#include "domain/db/SqlError.h"
 
 #include <QDir>
 
@@ -19,7 +18,7 @@ QString archiveFileName(const QString& programFolder, const QDateTime& when, Sta
 QString copyIntoArchive(SqlEngine& db, const QString& programFolder, const QDateTime& when) {
     // The folder is made again when a user removed it.
     QDir().mkpath(ProgramPaths::archive(programFolder));
-    DatabaseCopy copy(db, ProgramPaths::archive(programFolder));
+    DatabaseCopy copy(db, ProgramPaths::archive(programFolder), QLatin1String(Database::kWorkingFile));
     return copy.placeAsNew(
         [&](int attempt) { return archiveFileName(programFolder, when, StampPrecision::Minutes, attempt); });
 }
@@ -27,17 +26,24 @@ QString copyIntoArchive(SqlEngine& db, const QString& programFolder, const QDate
 QString makeArchiveCopy(Database& data, const QDateTime& when) {
     try {
         return copyIntoArchive(data.db(), data.programFolder(), when);
-    } catch (const SqlError& e) {
+    } catch (const UserError& e) { // the engine's or the file's
         throw ServiceError(
             QStringLiteral("Не удалось создать копию БД, возможно БД занята, освободите и попробуйте еще раз! (%1: %2)")
                 .arg(shownPath(data.workingFile()), e.text()));
     }
 }
 
-QString moveIntoArchive(const QString& programFolder, const QString& file, StampPrecision precision) {
+QString keepInArchive(const QString& programFolder, const QString& file, StampPrecision precision) {
     QDir().mkpath(ProgramPaths::archive(programFolder));
     const QDateTime now = QDateTime::currentDateTime();
-    return renameToFreeName(file, [&](int attempt) { return archiveFileName(programFolder, now, precision, attempt); });
+    const auto nameFor = [&](int attempt) { return archiveFileName(programFolder, now, precision, attempt); };
+    const QString linked = linkUnderFreeName(file, nameFor);
+    if (!linked.isEmpty())
+        return linked;
+    // Reading needs only a shared lock, which the caller's write lock leaves to others.
+    SqlEngine source(file, SqlEngine::Access::ReadOnly);
+    return DatabaseCopy(source, ProgramPaths::archive(programFolder), QLatin1String(Database::kWorkingFile))
+        .placeAsNew(nameFor);
 }
 
 QString archiveCopyMessage(const QString& archivePath) {

@@ -21,9 +21,11 @@ QString copyIntoArchive(SqlEngine& db, const QString& programFolder, const QDate
 // The same for the working database; throws ServiceError with the user's message.
 QString makeArchiveCopy(Database& data, const QDateTime& when = QDateTime::currentDateTime());
 
-// Moves a closed database file into arch under the first free name of the current stamp and
-// returns its new path; empty when it cannot be moved.
-QString moveIntoArchive(const QString& programFolder, const QString& file, StampPrecision precision);
+// Keeps the database file as it is now in arch under the first free name of the current stamp and
+// returns that path; the file itself stays where it is. arch gets a second name of the file (no
+// copy is written), or a copy where the file system has no such names. The caller holds the
+// file's write lock. Throws SqlError when neither can be made.
+QString keepInArchive(const QString& programFolder, const QString& file, StampPrecision precision);
 
 // "Создана копия БД   " and the copy's path.
 QString archiveCopyMessage(const QString& archivePath);

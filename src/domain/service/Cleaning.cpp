@@ -5,7 +5,6 @@
 #include "domain/db/Database.h"
 #include "domain/db/SqlError.h"
 
-#include <stdexcept>
 
 const QStringList& cleanableTables() {
     static const QStringList tables{QStringLiteral("kodra"), QStringLiteral("kodxoz"), QStringLiteral("tmjs1"),
@@ -17,9 +16,8 @@ const QStringList& cleanableTables() {
 void requireCleanable(const QStringList& tables) {
     for (const QString& table : tables)
         if (!cleanableTables().contains(table))
-            throw std::invalid_argument(QStringLiteral("Таблицу «%1» очищать нельзя; можно: %2.")
-                                            .arg(table, cleanableTables().join(QStringLiteral(", ")))
-                                            .toStdString());
+            throw ServiceError(QStringLiteral("Таблицу «%1» очищать нельзя; можно: %2.")
+                                   .arg(table, cleanableTables().join(QStringLiteral(", "))));
 }
 
 QString cleanDatabase(Database& data, const QStringList& tables) {

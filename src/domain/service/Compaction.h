@@ -1,5 +1,7 @@
 #pragma once
 
+#include "WorkingFileSwap.h"
+
 #include <QString>
 #include <functional>
 
@@ -8,10 +10,11 @@ class Database;
 inline constexpr const char* kCompactionWorkFile = "tempstavor.mdb";
 
 // "Сжать БД": the connection is closed, a leftover work file removed, the working database
-// compacted into the work file, the uncompacted file moved into arch (stamp with seconds) and the
-// work file renamed to the working database; the connection is then opened again.
+// compacted into the work file, the uncompacted file kept in arch (stamp with seconds) and the
+// work file renamed over the working database; the connection is then opened again. Other
+// processes cannot write from the compaction's start until the compacted file is in place (see
+// replaceWorkingFile).
 //
 // tell receives the messages for the user as they come. A failure throws ServiceError with its
-// message; when the last rename fails the uncompacted database is put back in place first, so the
-// program never lacks its working database.
-void compactDatabase(Database& data, const std::function<void(const QString&)>& tell);
+// message; the working database is then the one that was there before.
+void compactDatabase(Database& data, const std::function<void(const QString&)>& tell, const SwapSeam& seam = {});

@@ -8,7 +8,6 @@
 #include "domain/db/SqlEngine.h"
 #include "domain/db/SqlError.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <memory>
 
@@ -29,13 +28,14 @@ std::unique_ptr<DatabaseCopy> preparedCopy(const QString& source, const QString&
         refuse(source, QStringLiteral("файла нет"));
     try {
         SqlEngine candidate(source, SqlEngine::Access::ReadOnly);
-        const QString check = candidate.select(QStringLiteral("PRAGMA quick_check")).first().text(0);
-        if (check != QLatin1String("ok"))
-            refuse(source, check);
+        // The full check: the quick one does not compare the indexes with their tables.
+        const QString problems = candidate.integrityProblems();
+        if (!problems.isEmpty())
+            refuse(source, problems);
         const QStringList missing = Schema::missingParts(candidate);
         if (!missing.isEmpty())
             refuse(source, missing.join(QStringLiteral("; ")));
-        auto copy = std::make_unique<DatabaseCopy>(candidate, folder);
+        auto copy = std::make_unique<DatabaseCopy>(candidate, folder, QLatin1String(Database::kWorkingFile));
         SqlEngine restored(copy->path());
         // A database that breaks the one-row-per-title rule would fail at the next start.
         Schema::ensureIndexes(restored);
@@ -43,39 +43,27 @@ std::unique_ptr<DatabaseCopy> preparedCopy(const QString& source, const QString&
     } catch (const SqlError& e) {
         // The engine adapter's sentence names the file and what is wrong with it already.
         throw ServiceError(QStringLiteral("%1 БД не изменена.").arg(e.text()));
+    } catch (const FileError& e) { // the copy's folder or file, named in the sentence
+        throw ServiceError(QStringLiteral("%1 БД не изменена.").arg(e.text()));
     }
-}
-
-// Moves the closed working database into arch under an archive name; empty when there is none.
-QString keepWorkingDatabase(Database& data) {
-    const QString working = data.workingFile();
-    if (!QFileInfo::exists(working))
-        return {};
-    const QString kept = moveIntoArchive(data.programFolder(), working, StampPrecision::Minutes);
-    if (kept.isEmpty())
-        throw ServiceError(QStringLiteral("%1 (файл «%2» не удалось перенести в архив)").arg(kRestoreFailed, shownPath(working)));
-    return kept;
-}
-
-QString replaceWorkingDatabase(Database& data, DatabaseCopy& copy) {
-    // The file itself goes to arch, not a copy of it: it is kept even when it is damaged.
-    const QString kept = keepWorkingDatabase(data);
-    try {
-        copy.placeOver(data.workingFile());
-    } catch (const SqlError& e) {
-        if (!kept.isEmpty())
-            QFile::rename(kept, data.workingFile());
-        throw ServiceError(QStringLiteral("%1 (%2)").arg(kRestoreFailed, e.text()));
-    }
-    return kept;
 }
 
 } // namespace
 
-QString restoreDatabase(Database& data, const QString& source) {
-    const std::unique_ptr<DatabaseCopy> copy = preparedCopy(source, data.programFolder());
+QString restoreWorkingFile(const QString& programFolder, const QString& source, const SwapSeam& seam) {
+    std::unique_ptr<DatabaseCopy> copy;
+    WorkingFileSwap swap;
+    swap.failure = kRestoreFailed;
+    // Made under the lock too: a write another process makes meanwhile goes into the restored file.
+    swap.prepare = [&] { copy = preparedCopy(source, programFolder); };
+    swap.placeOver = [&](const QString& working) { copy->placeOver(working); };
+    swap.seam = seam;
+    return replaceWorkingFile(programFolder, swap);
+}
+
+QString restoreDatabase(Database& data, const QString& source, const SwapSeam& seam) {
     QString kept;
-    data.whileClosed([&] { kept = replaceWorkingDatabase(data, *copy); });
+    data.whileClosed([&] { kept = restoreWorkingFile(data.programFolder(), source, seam); });
     return kept;
 }
 

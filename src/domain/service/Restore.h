@@ -1,19 +1,24 @@
 #pragma once
 
+#include "WorkingFileSwap.h"
+
 #include <QString>
 #include <QStringList>
 
 class Database;
 
-// Replaces the working database with a copy of source, which must be a working database of this
-// program. The connection is closed, the current working database moved into arch under an archive
-// name (so the restore itself can be undone; its path is returned, empty when there was none) and
-// the copy put in its place; the connection is then opened on the restored database. When the copy
-// cannot be put in place the current database goes back and ServiceError tells why.
+// Replaces the working database with a copy of source, which must be a sound working database of
+// this program. The connection is closed, the current working database kept in arch under an
+// archive name (so the restore itself can be undone; its path is returned, empty when there was
+// none) and the copy renamed over it (see replaceWorkingFile); the connection is then opened on the
+// restored database. When the copy cannot be put in place ServiceError tells why and the current
+// database stays.
 //
-// A file that is no such database (a text file, another program's database, a damaged file) is
-// refused with ServiceError before anything changes; the chosen file itself is only read.
-QString restoreDatabase(Database& data, const QString& source);
+// A file that is no such database (a text file, another program's database, a damaged file or
+// index) is refused with ServiceError before anything changes; the chosen file itself is only read.
+QString restoreDatabase(Database& data, const QString& source, const SwapSeam& seam = {});
+// The same for a program folder whose working database is not open (or missing).
+QString restoreWorkingFile(const QString& programFolder, const QString& source, const SwapSeam& seam = {});
 
 // "Вы действительно хотите восстановиться из " … "?"
 QString restoreQuestion(const QString& source);

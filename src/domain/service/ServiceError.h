@@ -1,12 +1,12 @@
 #pragma once
 
+#include "domain/UserError.h"
+
 #include <QString>
-#include <stdexcept>
 
 // A database service that could not be done; the text is the message for the user, with the
 // engine's or the file system's own words in parentheses.
-class ServiceError : public std::runtime_error {
+class ServiceError : public UserError {
 public:
-    explicit ServiceError(const QString& text) : std::runtime_error(text.toStdString()) {}
-    QString text() const { return QString::fromStdString(what()); }
+    using UserError::UserError;
 };

@@ -67,6 +67,16 @@ std::optional<QString> buildStatusReport(SqlEngine& db, const QString& regionNam
     return refusal;
 }
 
+QList<QStringList> statusReportLines(SqlEngine& db) {
+    QList<QStringList> lines;
+    for (const SqlRow& row : statusReportRows(db)) {
+        QStringList& line = lines.emplace_back();
+        for (int c = 0; c < row.fieldCount(); ++c)
+            line << row.text(c);
+    }
+    return lines;
+}
+
 SqlResult statusReportRows(SqlEngine& db) {
     return db.select(QStringLiteral("SELECT number,oblm,rnm,khm,kkhm,porm,godm,tab1,tab2,tab3,tab4,tab5,tab6,tab7,tab8,"
                                     "tab9,%1 FROM sprsost s ORDER BY %2")

@@ -23,3 +23,5 @@ void clearStatusReport(SqlEngine& db);
 // The rows of sprsost as the grid shows them: number, the six title columns, tab1 … tab9, then the
 // names of the district, farm, farm category and breed.
 SqlResult statusReportRows(SqlEngine& db);
+// The same rows as texts, one list of fields a row: for the grid and the command's lines.
+QList<QStringList> statusReportLines(SqlEngine& db);

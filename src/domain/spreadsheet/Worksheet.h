@@ -4,6 +4,7 @@
 #include "CellFormat.h"
 #include "CellValue.h"
 #include "PageSetup.h"
+#include "SheetChart.h"
 
 #include <QString>
 #include <functional>
@@ -64,6 +65,9 @@ public:
     void setAutoFilter(const CellRange& range) { autoFilter_ = range; }
     const std::optional<CellRange>& autoFilter() const { return autoFilter_; }
 
+    void addChart(const SheetChart& chart) { charts_.push_back(chart); }
+    const std::vector<SheetChart>& charts() const { return charts_; }
+
     PageSetup& pageSetup() { return pageSetup_; }
     const PageSetup& pageSetup() const { return pageSetup_; }
 
@@ -96,4 +100,5 @@ private:
     double defaultRowHeight_ = 15;
     PageSetup pageSetup_;
     std::optional<CellRange> autoFilter_;
+    std::vector<SheetChart> charts_;
 };

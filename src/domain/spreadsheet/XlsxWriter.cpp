@@ -5,14 +5,14 @@
 #include "PrintLayout.h"
 #include "SpreadsheetError.h"
 #include "Workbook.h"
+#include "domain/db/DatabaseCopy.h"
 #include "domain/db/ProgramFolder.h"
+#include "domain/db/TemporaryFile.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryFile>
 #include <algorithm>
-#include <filesystem>
 
 namespace {
 constexpr double kCmPerInch = 2.54;
@@ -145,6 +145,43 @@ void writeCells(lxw_worksheet* target, const Worksheet& sheet, const std::vector
     });
 }
 
+std::uint8_t chartType(SheetChart::Kind kind) {
+    switch (kind) {
+    case SheetChart::Column: return LXW_CHART_COLUMN;
+    case SheetChart::StackedColumn: return LXW_CHART_COLUMN_STACKED;
+    case SheetChart::Line: return LXW_CHART_LINE;
+    }
+    return LXW_CHART_COLUMN;
+}
+
+void setRange(lxw_chart_series* series, const std::string& sheet, const CellRange& range, bool categories) {
+    const auto set = categories ? chart_series_set_categories : chart_series_set_values;
+    set(series, sheet.c_str(), range.first().row - 1, lxw_col_t(range.first().column - 1), range.last().row - 1,
+        lxw_col_t(range.last().column - 1));
+}
+
+// The library copies every name and range it is given.
+void writeCharts(lxw_workbook* book, lxw_worksheet* target, const Worksheet& sheet) {
+    const std::string sheetName = sheet.name().toStdString();
+    for (const SheetChart& c : sheet.charts()) {
+        lxw_chart* chart = workbook_add_chart(book, chartType(c.kind));
+        if (!chart)
+            throw LibraryFailure{LXW_ERROR_MEMORY_MALLOC_FAILED};
+        chart_title_set_name(chart, c.title.toUtf8().constData());
+        chart_axis_set_name(chart->y_axis, c.valueAxisTitle.toUtf8().constData());
+        chart_legend_set_position(chart, LXW_CHART_LEGEND_BOTTOM);
+        for (const SheetChart::Series& s : c.series) {
+            lxw_chart_series* series = chart_add_series(chart, nullptr, nullptr);
+            if (!series)
+                throw LibraryFailure{LXW_ERROR_MEMORY_MALLOC_FAILED};
+            setRange(series, sheetName, s.categories, true);
+            setRange(series, sheetName, s.values, false);
+            chart_series_set_name(series, s.name.toUtf8().constData());
+        }
+        check(worksheet_insert_chart(target, c.anchor.row - 1, lxw_col_t(c.anchor.column - 1), chart));
+    }
+}
+
 struct LibraryWorkbook {
     lxw_workbook* book;
     ~LibraryWorkbook() {
@@ -168,6 +205,7 @@ void writeFile(const Workbook& book, const QString& fileName) {
             throw LibraryFailure{LXW_ERROR_SHEETNAME_LENGTH_EXCEEDED};
         check(applyLibrarySheetSetup(target, librarySheetSetup(sheet)));
         writeCells(target, sheet, formats);
+        writeCharts(file.book, target, sheet);
         if (const std::optional<CellRange>& filter = sheet.autoFilter())
             check(worksheet_autofilter(target, filter->first().row - 1, lxw_col_t(filter->first().column - 1),
                                        filter->last().row - 1, lxw_col_t(filter->last().column - 1)));
@@ -179,11 +217,6 @@ void writeFile(const Workbook& book, const QString& fileName) {
     check(workbook_close(closing));
 }
 
-// The temporary files of this target that a killed run left behind.
-void removeLeftovers(const QDir& folder, const QString& pattern) {
-    for (const QString& name : folder.entryList({pattern}, QDir::Files | QDir::Hidden | QDir::System))
-        QFile::remove(folder.filePath(name));
-}
 } // namespace
 
 void saveXlsx(const Workbook& book, const QString& path) {
@@ -191,26 +224,22 @@ void saveXlsx(const Workbook& book, const QString& path) {
     const QDir folder = target.absoluteDir();
     if (!folder.exists())
         failSaving(path, QStringLiteral("папки «%1» нет").arg(QDir::toNativeSeparators(folder.path())));
-    const QString temporaryName = QStringLiteral(".%1.").arg(target.fileName());
-    removeLeftovers(folder, temporaryName + QStringLiteral("??????"));
-    QTemporaryFile temporary(folder.filePath(temporaryName + QStringLiteral("XXXXXX")));
-    if (!temporary.open())
-        failSaving(path, QStringLiteral("нельзя записывать в папку «%1»").arg(QDir::toNativeSeparators(folder.path())));
-    temporary.close();
+    TemporaryFile temporary(folder.path(), target.fileName());
+    if (!temporary.isCreated())
+        failSaving(path, QStringLiteral("нельзя записывать в папку «%1» (%2)")
+                             .arg(QDir::toNativeSeparators(folder.path()), temporary.errorString()));
     try {
-        writeFile(book, temporary.fileName());
+        writeFile(book, temporary.path());
     } catch (const LibraryFailure& failure) {
         failSaving(path, QStringLiteral("ошибка записи (%1)").arg(QString::fromUtf8(lxw_strerror(failure.code))));
     }
-    temporary.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
-    std::error_code error;
+    QFile::setPermissions(temporary.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
     // Unlike QFile::rename, this replaces an existing target in one step.
-    std::filesystem::rename(std::filesystem::path(temporary.fileName().toStdU16String()),
-                            std::filesystem::path(target.absoluteFilePath().toStdU16String()), error);
+    const std::error_code error = renameOver(temporary.path(), target.absoluteFilePath());
     if (error)
         failSaving(path, QStringLiteral("файл открыт в другой программе или защищён от записи (%1)")
                              .arg(QString::fromLocal8Bit(error.message())));
-    temporary.setAutoRemove(false);
+    temporary.release();
 }
 
 QString saveXlsxToDoc(const Workbook& book, const QString& programFolder, const QString& fileName) {

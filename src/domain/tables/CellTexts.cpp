@@ -17,7 +17,7 @@ QString conversionMessage(const QString& cell, const QString& text) {
 } // namespace
 
 CellConversionError::CellConversionError(const QString& cell, const QString& text)
-    : std::runtime_error(conversionMessage(cell, text).toStdString()) {}
+    : UserError(conversionMessage(cell, text)) {}
 
 QString fieldName(const QString& cell) { return QStringLiteral("me") + cell; }
 

@@ -1,12 +1,13 @@
 #pragma once
 
+#include "domain/UserError.h"
+
 #include <QString>
 #include <QStringList>
-#include <stdexcept>
 
 // A cell's text that cannot be read as a number (an empty field, a blank between digits). The
 // general error display shows the text; the operation that read the cell stops there.
-class CellConversionError : public std::runtime_error {
+class CellConversionError : public UserError {
 public:
     CellConversionError(const QString& cell, const QString& text);
 };

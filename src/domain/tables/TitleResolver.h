@@ -1,9 +1,9 @@
 #pragma once
 
+#include "domain/UserError.h"
 #include "TableTitle.h"
 
 #include <QString>
-#include <stdexcept>
 
 class Database;
 class SqlEngine;
@@ -17,9 +17,9 @@ struct TitleNames {
 };
 
 // A title that cannot be resolved; the text says in plain words what was not found.
-class TitleError : public std::runtime_error {
+class TitleError : public UserError {
 public:
-    explicit TitleError(const QString& text) : std::runtime_error(text.toStdString()) {}
+    using UserError::UserError;
 };
 
 // The six codes of the table title: region and year from the settings, the district within the

@@ -4,11 +4,11 @@
 #include "TotalsLog.h"
 #include "domain/db/SqlEngine.h"
 #include "domain/tables/TitleResolver.h"
+#include "domain/UserError.h"
 
 #include <QRegularExpression>
 #include <algorithm>
 #include <iterator>
-#include <stdexcept>
 
 namespace {
 
@@ -18,7 +18,7 @@ constexpr TableComputation kTableComputations[] = {CreateTable1Itog, CreateTable
                                                    CreateTable7Itog, CreateTable8Itog, CreateTable9Itog};
 static_assert(std::size(kTableComputations) == Schema::kReportTableCount);
 
-[[noreturn]] void refuse(const QString& message) { throw std::invalid_argument(message.toStdString()); }
+[[noreturn]] void refuse(const QString& message) { throw UserError(message); }
 
 qint64 regionCodeOf(SqlEngine& db, const QString& regionName) {
     const SqlResult found = db.select(QStringLiteral("SELECT kod FROM spobl WHERE im=?"), {regionName});

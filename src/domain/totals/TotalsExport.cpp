@@ -8,12 +8,15 @@
 #include "TotalsOverflow.h"
 #include "TotalsWorkbookTemplate.h"
 #include "domain/db/Schema.h"
+#include "domain/dynamics/DynamicsCharts.h"
+#include "domain/dynamics/YearComparison.h"
 #include "domain/db/SqlEngine.h"
 #include "domain/spreadsheet/Workbook.h"
 #include "domain/tables/TitleResolver.h"
+#include "domain/db/SqlError.h"
+#include "domain/spreadsheet/SpreadsheetError.h"
 
 #include <QStringList>
-#include <exception>
 #include <iterator>
 #include <optional>
 #include <vector>
@@ -92,16 +95,23 @@ Workbook buildTotalsWorkbook(SqlEngine& db, const QString& regionName, const QSt
         for (int table = 1; table <= Schema::kReportTableCount; ++table) {
             try {
                 kTableExports[table - 1](book, db, scope, log);
-            } catch (const TotalsOverflow&) {
-                throw;
-            } catch (const std::exception&) {
+            } catch (const SqlError&) {
                 // A failed table leaves its sheet as far as it got and lacks its log line.
+            } catch (const SpreadsheetError&) {
             }
             const TotalsSheetLayout& layout = totalsSheetLayout(table);
             fitTotalsSheetToPages(book.sheet(layout.sheetName()), layout);
         }
         if (regionName == kAllRegionsName)
             addByRegionSheet(book, db, scope.year.toInt());
+        // The charts read every table again: one that failed above leaves the workbook without them.
+        try {
+            const TotalsScope region = checkedTotalsScope(db, regionName, year);
+            addChartSheet(book, readComparison(db, region, regionName, {region.year}));
+        } catch (const TotalsOverflow&) {
+            throw;
+        } catch (const std::exception&) {
+        }
     });
     return book;
 }

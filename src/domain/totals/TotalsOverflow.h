@@ -1,12 +1,13 @@
 #pragma once
 
+#include "domain/UserError.h"
+
 #include <QString>
-#include <stdexcept>
 
 // A total beyond the range of numbers (the sum of values near the largest double): the
 // computation or the export that met it is refused whole, and no such value is ever stored or
 // written into a workbook.
-class TotalsOverflow : public std::runtime_error {
+class TotalsOverflow : public UserError {
 public:
-    explicit TotalsOverflow(const QString& message) : std::runtime_error(message.toStdString()) {}
+    using UserError::UserError;
 };

@@ -30,10 +30,10 @@ protected:
         home.addDemoFarms();
         window = std::make_unique<MainWindow>(home.data(), session);
         exchange = std::make_unique<ExchangeCommands>(home.data(), session, window.get());
-        window->setCommand("actSend", [this] { exchange->send(); });
-        window->setCommand("actReceive", [this] { exchange->receive(); });
-        window->setCommand("actImportJet", [this] { exchange->importJet(); });
-        window->setCommand("actCollect", [this] { exchange->collect(); });
+        window->setCommand(Command::Send, [this] { exchange->send(); });
+        window->setCommand(Command::Receive, [this] { exchange->receive(); });
+        window->setCommand(Command::ImportJet, [this] { exchange->importJet(); });
+        window->setCommand(Command::Collect, [this] { exchange->collect(); });
     }
     // Triggers the command and returns the text of every information window it showed, each
     // closed by its button.

@@ -28,7 +28,7 @@ protected:
 TEST_F(DatabaseFileTest, FailureBetweenSchemaAndReferenceBooksLeavesNoTable) {
     {
         SqlEngine db(working());
-        EXPECT_THROW(createWorkingDatabase(db, ":/data/no_such_books.json"), SqlError);
+        EXPECT_THROW(createWorkingDatabase(db, ":/data/no_such_books.json"), FileError);
         EXPECT_TRUE(db.tableNames().isEmpty());
     }
     Database data(dir.path());
@@ -89,7 +89,7 @@ TEST_F(DatabaseFileTest, AFileThatIsNotOurDatabaseIsRefusedAndLeftByteIdentical)
         try {
             Database data(dir.path());
             ADD_FAILURE() << "opened";
-        } catch (const SqlError& e) {
+        } catch (const UserError& e) {
             EXPECT_TRUE(e.text().startsWith(QStringLiteral("Файл «%1»").arg(QDir::toNativeSeparators(working()))))
                 << e.what();
             EXPECT_TRUE(e.text().contains(QString::fromUtf8(c.message))) << e.what();

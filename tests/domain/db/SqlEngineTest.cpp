@@ -39,7 +39,7 @@ TEST_F(SqlEngineTest, FieldsReadAsTextIntegerRealAndFlag) {
     EXPECT_EQ(r[1].text("v"), "450");
     EXPECT_EQ(r[1].integer("v"), 450);
     EXPECT_TRUE(r[1].boolean("flag"));
-    EXPECT_THROW(r[0].text("missing"), SqlError);
+    EXPECT_THROW(r[0].text("missing"), std::out_of_range);
 
     db->execute("INSERT INTO names (kod, v) VALUES (14, '')");
     const SqlRow blank = db->select("SELECT v FROM names WHERE kod=14").first();
@@ -97,6 +97,19 @@ TEST_F(SqlEngineTest, AffectedRowCounts) {
     db->execute("INSERT INTO names (kod) VALUES (1), (2), (3)");
     EXPECT_EQ(db->execute("UPDATE names SET im='a' WHERE kod>1"), 2);
     EXPECT_EQ(db->execute("DELETE FROM names WHERE kod=9"), 0);
+}
+
+// Binding fewer values would store NULL, more would drop the rest: both are the caller's fault.
+TEST_F(SqlEngineTest, WrongNumberOfValuesIsRefusedAsAProgrammingError) {
+    const QString insert = "INSERT INTO names (kod, im) VALUES (?, ?)";
+    const QVariantList counts[] = {{1, "a", "b"}, {7}, {}};
+    for (const QVariantList& values : counts)
+        EXPECT_THROW(db->execute(insert, values), std::logic_error) << values.size();
+    EXPECT_THROW(db->select("SELECT kod FROM names WHERE im=?", {"a", "b"}), std::logic_error);
+    EXPECT_THROW(db->select("SELECT kod FROM names", {1}), std::logic_error);
+    EXPECT_EQ(db->select("SELECT kod FROM names").size(), 0);
+    db->execute(insert, {2, "b"}); // the refused statement is left ready for its next use
+    EXPECT_EQ(db->select("SELECT im FROM names WHERE kod=?", {2}).first().text("im"), "b");
 }
 
 TEST_F(SqlEngineTest, EngineErrorsAreRussianWithTheFileAndTheEngineText) {
@@ -188,13 +201,13 @@ TEST_F(SqlEngineTest, AttachedFileAndConsistentCopy) {
     db->execute("INSERT INTO names (kod, im) VALUES (5, 'пять')");
     const QString copy = dir.filePath("copy.mdb");
     db->vacuumInto(copy);
-    EXPECT_THROW(db->vacuumInto(copy), SqlError);
+    EXPECT_THROW(db->vacuumInto(copy), FileError);
 
     db->attach(copy, "other");
     EXPECT_TRUE(db->tableExists("names", "other"));
     EXPECT_EQ(db->select("SELECT im FROM other.names").first().text("im"), "пять");
     db->detach("other");
-    EXPECT_THROW(db->attach(copy, "bad name"), SqlError);
+    EXPECT_THROW(db->attach(copy, "bad name"), std::invalid_argument);
 }
 
 TEST_F(SqlEngineTest, TableCopiedIntoAnAttachedFileKeepsItsDefinitionAndTakesTheChosenRows) {

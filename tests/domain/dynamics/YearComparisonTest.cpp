@@ -1,4 +1,5 @@
 #include "TwoStoredYears.h"
+#include "domain/UserError.h"
 #include "domain/db/Schema.h"
 #include "domain/db/SqlEngine.h"
 #include "domain/dynamics/YearComparison.h"
@@ -126,8 +127,8 @@ TEST_F(YearComparisonTest, YearsWithoutTotalsAreNamed) {
     EXPECT_EQ(yearsWithoutTotals(home.db(), kRegion, "2026", 3), (QList<int>{2023, 2024}));
     EXPECT_EQ(compareYears(home.db(), kRegion, "2026", 3).rows.front().values.front(), std::nullopt);
     for (const int earlier : {0, 6})
-        EXPECT_THROW(comparedYears(home.db(), kRegion, "2026", earlier), std::invalid_argument);
-    EXPECT_THROW(comparedYears(home.db(), QStringLiteral("Нет такого"), "2026", 1), std::invalid_argument);
+        EXPECT_THROW(comparedYears(home.db(), kRegion, "2026", earlier), UserError);
+    EXPECT_THROW(comparedYears(home.db(), QStringLiteral("Нет такого"), "2026", 1), UserError);
 }
 
 TEST(DynamicsRowTest, ChangeAndPerCent) {

@@ -4,7 +4,7 @@
 #include "domain/db/Schema.h"
 #include "domain/db/SqlEngine.h"
 #include "domain/exchange/DatabaseImport.h"
-#include "domain/exchange/SqliteTableSource.h"
+#include "domain/sources/SqliteTableSource.h"
 #include "domain/totals/RegionalTotals.h"
 
 #include <QDir>
@@ -190,6 +190,21 @@ TEST_F(DatabaseImportTest, ABadRowChangesNothingByDefaultAndSkipBadTakesTheRest)
     EXPECT_EQ(skipped.lines.last(), "Импорт выполнен, не принято строк — 4.");
     EXPECT_EQ(dump(home.db(), "tmjs9").split('\n').size(), 2);
     EXPECT_TRUE(home.db().select("SELECT * FROM kodra WHERE kodr=99").isEmpty());
+}
+
+TEST_F(DatabaseImportTest, ASourceWhoseIndexMissesARowIsRefused) {
+    TempProgramFolder old;
+    old.addDemoFarms();
+    storeFarmRow(old.db(), 1, FarmTitle{});
+    old.data().close();
+    addRowMissingFromIndex(old.data().workingFile());
+    try {
+        import(old.data().workingFile());
+        FAIL();
+    } catch (const SourceError& e) {
+        EXPECT_TRUE(e.text().contains("повреждён")) << e.what();
+        EXPECT_TRUE(e.text().contains("missing from index tmjs1_title")) << e.what();
+    }
 }
 
 TEST_F(DatabaseImportTest, ASourceLackingATableOrColumnIsRefusedWhole) {

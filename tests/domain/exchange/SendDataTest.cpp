@@ -3,6 +3,7 @@
 #include "TempProgramFolder.h"
 #include "domain/db/Schema.h"
 #include "domain/db/SqlEngine.h"
+#include "domain/db/SqlError.h"
 #include "domain/exchange/SendData.h"
 
 #include <QDir>
@@ -67,6 +68,27 @@ TEST_F(SendDataTest, MarksOnlyTheCopiedRowsWithTheFullDate) {
     EXPECT_EQ(count("SELECT count(*) FROM tmjs1 WHERE godm=2026 AND send AND datesend='08122026'"), 1);
     EXPECT_EQ(count("SELECT count(*) FROM kodra WHERE send AND datesend='08122026'"), 4);
     EXPECT_EQ(count("SELECT count(*) FROM tmjs7 WHERE send"), 1);
+}
+
+// Another process stores a changed row while the copy is made: the store waits (and is refused
+// as busy here) instead of slipping in between copy and mark, so the row is never marked sent
+// with values the file does not hold.
+TEST_F(SendDataTest, AStoreBetweenCopyAndMarkCannotBeMarkedWithoutTravelling) {
+    SqlEngine other(home.data().workingFile());
+    QString refusal;
+    sendData(home.data(), kEvening, [&] {
+        try {
+            storeFarmRow(other, 9, FarmTitle{.khm = 3});
+        } catch (const SqlError& e) {
+            refusal = e.text();
+        }
+    });
+    EXPECT_TRUE(refusal.contains("занята другой программой")) << refusal.toStdString();
+
+    SqlEngine out(outFile(), SqlEngine::Access::ReadOnly);
+    EXPECT_EQ(count("SELECT count(*) FROM tmjs9 WHERE send"), out.select("SELECT * FROM tmjs9").size());
+    storeFarmRow(other, 9, FarmTitle{.khm = 3});
+    EXPECT_EQ(count("SELECT count(*) FROM tmjs9 WHERE khm=3 AND NOT send"), 1);
 }
 
 TEST_F(SendDataTest, ARowChangedAfterSendingTravelsAgainWithTheNewDate) {

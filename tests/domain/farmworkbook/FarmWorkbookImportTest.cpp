@@ -89,6 +89,23 @@ TEST_F(FarmWorkbookImportTest, TheExportedWorkbookImportsToTheSameRows) {
     EXPECT_EQ(farmImportExitCode({inserted, updated}), 0);
 }
 
+// The database fails at the third page (as when another program holds it): the report says which
+// pages were stored, which were not and the engine's own reason, and the run counts as failed.
+TEST_F(FarmWorkbookImportTest, ADatabaseFailureMidWayTellsWhichPagesWereStored) {
+    home.db().execute("CREATE TRIGGER refuse3 BEFORE INSERT ON tmjs3 BEGIN SELECT RAISE(ABORT, 'database is locked'); END");
+
+    const FarmFileImport file = importFarmWorkbook(home.db(), filledForm(formCells(filledFormValues())));
+
+    EXPECT_EQ(stateOf(file), (QStringList{"1+", "2+", "3-", "4-", "5-", "6-", "7-", "8-", "9-"}));
+    const QStringList report = farmImportReport({file});
+    EXPECT_EQ(report.at(2), "  Таблица 2: сохранена");
+    EXPECT_TRUE(report.at(3).startsWith("  Таблица 3: не сохранена: Ошибка базы данных «")) << report.at(3).toStdString();
+    EXPECT_TRUE(report.at(3).endsWith("(database is locked).")) << report.at(3).toStdString();
+    EXPECT_EQ(report.at(4), "  Таблица 4: не сохранена: не записана из-за ошибки базы данных выше");
+    EXPECT_EQ(farmImportExitCode({file}), 1);
+    EXPECT_EQ(storedRows().size(), 2);
+}
+
 TEST_F(FarmWorkbookImportTest, ABrokenControlSumRefusesOnlyItsPage) {
     QMap<QString, QVariant> values = filledFormValues();
     values["TM335"] = 10;

@@ -72,7 +72,7 @@ TEST_F(CleaningTest, ACleaningThatFailsPartWayEmptiesNothing) {
 
 TEST_F(CleaningTest, ATableThatIsNotOfferedIsRefusedBeforeAnyCopy) {
     for (const char* table : {"tmjs7", "spobl", "k1obl", "kodra; DROP TABLE tmjs1"})
-        EXPECT_THROW(cleanDatabase(home.data(), {"tmjs1", table}), std::invalid_argument) << table;
+        EXPECT_THROW(cleanDatabase(home.data(), {"tmjs1", table}), ServiceError) << table;
     EXPECT_TRUE(archiveFiles(home.path()).isEmpty());
     EXPECT_EQ(contentsOf(home.db()), before);
 }

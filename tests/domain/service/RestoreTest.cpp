@@ -2,6 +2,8 @@
 #include "FarmRows.h"
 #include "SourceFiles.h"
 #include "TempProgramFolder.h"
+#include "domain/db/ProgramFolder.h"
+#include "domain/db/ReferenceData.h"
 #include "domain/db/SqlEngine.h"
 #include "domain/service/ArchiveCopy.h"
 #include "domain/service/Restore.h"
@@ -52,6 +54,51 @@ TEST_F(RestoreTest, ADamagedWorkingDatabaseIsReplacedAndKeptAsItWas) {
     EXPECT_EQ(contentsOf(home.db()), good);
     EXPECT_EQ(restoredMessages(kept), (QStringList{"Создана копия БД   " + QDir::toNativeSeparators(kept),
                                                    "БД успешно восстановлена из копии."}));
+}
+
+// The working database is gone and arch holds copies: the start asks about the newest one and
+// restores it on Yes; only No starts with a new empty database.
+TEST_F(RestoreTest, AStartWithoutTheWorkingDatabaseOffersTheNewestCopy) {
+    home.addDemoFarms();
+    QFile older(makeArchiveCopy(home.data(), QDateTime(QDate(2026, 1, 1), QTime(10, 0))));
+    ASSERT_TRUE(older.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(older.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime));
+    older.close();
+    storeFarmRow(home.db(), 5, FarmTitle{});
+    const QString newest = makeArchiveCopy(home.data(), QDateTime(QDate(2026, 1, 1), QTime(9, 0)));
+    const DatabaseContents stored = contentsOf(home.db());
+    home.data().close();
+    for (const bool yes : {true, false}) {
+        ASSERT_TRUE(QFile::remove(home.data().workingFile()));
+        QString offered;
+        StartDialog dialog;
+        dialog.tell = [](const QString&) {};
+        dialog.restoreNewest = [&](const QString&, const QString& copy) {
+            offered = copy;
+            return yes;
+        };
+        const auto started = openProgramFolder(home.path(), QLatin1String(ReferenceData::kBuiltIn), false, dialog);
+        EXPECT_EQ(offered, newest) << "the copy written last, whatever its name";
+        EXPECT_EQ(started->db().select("SELECT * FROM tmjs5").size(), yes ? 1 : 0);
+        if (yes) {
+            EXPECT_EQ(contentsOf(started->db()), stored);
+        }
+    }
+}
+
+TEST_F(RestoreTest, AnArchiveWhoseIndexMissesARowIsRefused) {
+    const QString archive = makeArchiveCopy(home.data());
+    addRowMissingFromIndex(archive);
+    storeFarmRow(home.db(), 1, FarmTitle{});
+    const QByteArray working = fileBytes(home.data().workingFile());
+
+    try {
+        restoreDatabase(home.data(), archive);
+        FAIL() << "restored from an archive whose index and table disagree";
+    } catch (const ServiceError& e) {
+        EXPECT_TRUE(e.text().contains("missing from index tmjs1_title")) << e.text().toStdString();
+    }
+    EXPECT_EQ(fileBytes(home.data().workingFile()), working);
 }
 
 TEST_F(RestoreTest, AFileThatIsNotThisProgramsDatabaseIsRefusedAndNothingChanges) {

@@ -1,4 +1,5 @@
 #include "XlsxReadBack.h"
+#include "domain/db/TemporaryFile.h"
 #include "domain/spreadsheet/SpreadsheetError.h"
 #include "domain/spreadsheet/Workbook.h"
 #include "desktop/WorkbookViewer.h"
@@ -6,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -195,19 +197,13 @@ TEST_F(XlsxFile, TargetThatCannotBeReplacedIsReported) {
 
 // A run killed while writing leaves its temporary file; the next write of the same file removes
 // it, and leaves other files alone.
-TEST_F(XlsxFile, LeftoversOfAKilledWriteAreRemovedByTheNextOne) {
-    const QStringList leftovers{".outstavor.xlsx.Ab12Cd", ".outstavor.xlsx.zzzzzz"};
-    const QStringList others{".stavor.xlsx.Ab12Cd", "outstavor.xlsx.Ab12Cd"};
-    for (const QString& name : leftovers + others) {
-        QFile f(path(name));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("PK");
-    }
+// Two runs write the same workbook: one's temporary file is never the other's to remove (the
+// left-overs of dead runs go at the next start), and a write leaves no file of its own behind.
+TEST_F(XlsxFile, AWriteLeavesOnlyTheWorkbookAndAnotherRunsTemporaryFile) {
+    const TemporaryFile otherRun(dir.path(), QStringLiteral("outstavor.xlsx"));
     saveXlsx(totalsLikeBook(), path());
-    for (const QString& name : leftovers)
-        EXPECT_FALSE(QFile::exists(path(name))) << name.toStdString();
-    for (const QString& name : others)
-        EXPECT_TRUE(QFile::exists(path(name))) << name.toStdString();
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name),
+              (QStringList{QFileInfo(otherRun.path()).fileName(), QStringLiteral("outstavor.xlsx")}));
 }
 
 TEST_F(XlsxFile, DocFolderHelperSavesIntoDoc) {

@@ -1,6 +1,7 @@
 #include "FarmRows.h"
 #include "TempProgramFolder.h"
 #include "domain/db/Schema.h"
+#include "domain/UserError.h"
 #include "domain/totals/RegionalTotals.h"
 
 #include <gtest/gtest.h>
@@ -67,7 +68,7 @@ TEST_F(RegionalTotalsTest, MissingUnknownOrMalformedChoiceIsRefusedBeforeAnyChan
         try {
             computeRegionalTotals(db(), QString::fromUtf8(c.region), QString::fromUtf8(c.year), log);
             ADD_FAILURE() << "not refused";
-        } catch (const std::invalid_argument& e) {
+        } catch (const UserError& e) {
             EXPECT_EQ(QString::fromUtf8(e.what()), QString::fromUtf8(c.message));
         }
         EXPECT_TRUE(log.lines.isEmpty());

@@ -6,6 +6,7 @@
 #include "domain/db/SqlEngine.h"
 #include "domain/spreadsheet/Workbook.h"
 #include "domain/spreadsheet/XlsxWriter.h"
+#include "domain/UserError.h"
 #include "domain/totals/RegionalTotals.h"
 #include "domain/totals/TotalsExport.h"
 
@@ -133,7 +134,7 @@ TEST_F(TotalsExportTest, AnEmptyOrUnknownChoiceIsToldAndNothingIsWritten) {
         try {
             buildTotalsWorkbook(home.db(), QString::fromUtf8(c.region), QString::fromUtf8(c.year), log);
             ADD_FAILURE() << "not refused";
-        } catch (const std::invalid_argument& e) {
+        } catch (const UserError& e) {
             EXPECT_EQ(QString::fromUtf8(e.what()), QString::fromUtf8(c.message));
         }
         EXPECT_TRUE(log.lines.isEmpty());

@@ -21,7 +21,7 @@ const QString kRegion = QStringLiteral("Оренбургская область"
 QStringList totalsContents(SqlEngine& db) {
     QStringList rows;
     for (int t = 1; t <= Schema::kReportTableCount; ++t)
-        for (const SqlRow& row : db.select(QStringLiteral("SELECT * FROM %1 ORDER BY kkhm, porm").arg(Schema::totalsTable(t)))) {
+        for (const SqlRow& row : db.select(QStringLiteral("SELECT * FROM %1 ORDER BY oblm, godm, kkhm, porm").arg(Schema::totalsTable(t)))) {
             QStringList values{QString::number(t)};
             for (int i = 0; i < row.fieldCount(); ++i)
                 values << row.text(i);

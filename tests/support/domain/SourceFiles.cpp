@@ -1,5 +1,7 @@
 #include "SourceFiles.h"
 
+#include "FarmRows.h"
+
 #include "domain/db/Schema.h"
 #include "domain/db/SqlEngine.h"
 #include "domain/exchange/SourceLayouts.h"
@@ -62,4 +64,25 @@ QString writeFileBytes(const QString& path, const QByteArray& bytes) {
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
         throw std::runtime_error("cannot write " + path.toStdString());
     return path;
+}
+
+void addRowMissingFromIndex(const QString& path) {
+    QVariantList index;
+    {
+        SqlEngine db(path);
+        const SqlRow row =
+            db.select("SELECT name, tbl_name, rootpage, sql FROM sqlite_master WHERE name='tmjs1_title'").first();
+        for (int i = 0; i < row.fieldCount(); ++i)
+            index << row.value(i);
+        db.execute("PRAGMA writable_schema=ON");
+        db.execute("DELETE FROM sqlite_master WHERE name='tmjs1_title'");
+    }
+    {
+        // The engine does not know the index now, so the row goes into the table alone.
+        SqlEngine db(path);
+        storeFarmRow(db, 1, FarmTitle{.khm = 9});
+    }
+    SqlEngine db(path);
+    db.execute("PRAGMA writable_schema=ON");
+    db.execute("INSERT INTO sqlite_master VALUES ('index', ?, ?, ?, ?)", index);
 }

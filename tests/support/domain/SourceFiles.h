@@ -33,3 +33,7 @@ SourceTableRows& tableNamed(QList<SourceTableRows>& tables, const QString& name)
 QByteArray fileBytes(const QString& path);
 // Writes a file of these bytes (a text, a damaged or foreign file), replacing it; returns its path.
 QString writeFileBytes(const QString& path, const QByteArray& bytes);
+
+// Adds a Table 1 row (farm 9 of the demo title) to a working database file that the table's
+// title index does not hold: a damage the engine's quick check does not see.
+void addRowMissingFromIndex(const QString& path);

@@ -8,4 +8,4 @@ TempProgramFolder::TempProgramFolder() {
     data_ = std::make_unique<Database>(dir_.path());
 }
 
-void TempProgramFolder::addDemoFarms() { ReferenceData::loadDemoFarms(db()); }
+void TempProgramFolder::addDemoFarms() { ReferenceData::loadDemoFarms(db(), QLatin1String(ReferenceData::kBuiltIn)); }

@@ -1,6 +1,6 @@
 #include "SourceFiles.h"
-#include "domain/exchange/TableSource.h"
-#include "domain/jet/JetTableSource.h"
+#include "domain/sources/TableSource.h"
+#include "domain/sources/JetTableSource.h"
 
 #include <QDateTime>
 #include <QFile>

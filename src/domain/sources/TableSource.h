@@ -1,10 +1,11 @@
 #pragma once
 
+#include "domain/UserError.h"
+
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
 #include <memory>
-#include <stdexcept>
 #include <vector>
 
 // A database file read from elsewhere (an exchange file, an old working database), whatever its
@@ -21,10 +22,9 @@ public:
 };
 
 // The source cannot be read: not a database, or damaged. The text is Russian and names the file.
-class SourceError : public std::runtime_error {
+class SourceError : public UserError {
 public:
-    explicit SourceError(const QString& text) : std::runtime_error(text.toStdString()) {}
-    QString text() const { return QString::fromStdString(what()); }
+    using UserError::UserError;
 };
 
 enum class SourceFormat { Sqlite, Jet, Unknown };

@@ -23,7 +23,12 @@ template <class Work> auto reading(const QString& path, Work work) {
 
 } // namespace
 
-SqliteTableSource::SqliteTableSource(const QString& path) : engine_(path, SqlEngine::Access::ReadOnly) {}
+SqliteTableSource::SqliteTableSource(const QString& path) : engine_(path, SqlEngine::Access::ReadOnly) {
+    // The full check: an index that disagrees with its table would hide or double rows.
+    const QString problems = reading(path, [this] { return engine_.integrityProblems(); });
+    if (!problems.isEmpty())
+        throw SourceError(QStringLiteral("Файл %1 повреждён, он не принят (%2).").arg(QDir::toNativeSeparators(path), problems));
+}
 
 QStringList SqliteTableSource::tableNames() {
     return reading(filePath(), [this] { return engine_.tableNames(); });

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "domain/exchange/TableSource.h"
+#include "TableSource.h"
 
 #include <memory>
 

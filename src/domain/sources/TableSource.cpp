@@ -1,8 +1,8 @@
 #include "TableSource.h"
 
+#include "JetTableSource.h"
 #include "SqliteTableSource.h"
 #include "domain/db/SqlError.h"
-#include "domain/jet/JetTableSource.h"
 
 #include <QDir>
 #include <QFile>

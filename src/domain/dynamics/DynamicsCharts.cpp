@@ -1,0 +1,153 @@
+#include "DynamicsCharts.h"
+
+#include "YearComparison.h"
+#include "domain/spreadsheet/Workbook.h"
+#include "domain/tables/FormCaptions.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kDataColumn = 1;
+constexpr int kChartColumn = 8;
+constexpr int kChartRows = 16;
+constexpr double kFirstColumnWidth = 24;
+
+// The printed value of one cell of one level in one compared year; 0 where there is none.
+class ComparisonCells {
+public:
+    explicit ComparisonCells(const DynamicsComparison& comparison) : comparison_(comparison) {}
+
+    double value(int table, const DynamicsLevel& level, const QString& row, int column, size_t year) const {
+        const QString caption = headerCaptions(table).columns.at(column - 1);
+        for (const DynamicsRow& r : comparison_.rows)
+            if (r.table == table && r.level == level && r.rowCaption == row && r.columnCaption == caption)
+                return r.values.at(year).value_or(0);
+        return 0;
+    }
+    // The region's breeds that the totals hold in the year.
+    QList<DynamicsLevel> breeds(size_t year) const {
+        QList<DynamicsLevel> levels;
+        for (const DynamicsRow& r : comparison_.rows)
+            if (r.table == 1 && r.level.kind == TotalsBlock::RegionBreed && r.values.at(year) && !levels.contains(r.level))
+                levels << r.level;
+        return levels;
+    }
+    const DynamicsComparison& comparison() const { return comparison_; }
+
+private:
+    const DynamicsComparison& comparison_;
+};
+
+// A table of the sheet: a heading row of series names, then one row per category.
+struct ChartTable {
+    QString title;
+    QStringList seriesNames;
+    QStringList categories;
+    QList<QList<double>> values; // by category, then series
+};
+
+// Writes the table at row and its chart beside it; returns the row after both.
+int addTableAndChart(Worksheet& sheet, int row, const ChartTable& table, SheetChart chart) {
+    sheet.setValue({row, kDataColumn}, table.title);
+    for (int s = 0; s < table.seriesNames.size(); ++s)
+        sheet.setValue({row + 1, kDataColumn + 1 + s}, table.seriesNames.at(s));
+    for (int c = 0; c < table.categories.size(); ++c) {
+        sheet.setValue({row + 2 + c, kDataColumn}, table.categories.at(c));
+        for (int s = 0; s < table.seriesNames.size(); ++s)
+            sheet.setValue({row + 2 + c, kDataColumn + 1 + s}, table.values.at(c).at(s));
+    }
+    const int last = row + 1 + std::max(1, int(table.categories.size()));
+    for (int s = 0; s < table.seriesNames.size(); ++s)
+        chart.series << SheetChart::Series{table.seriesNames.at(s), CellRange({row + 2, kDataColumn}, {last, kDataColumn}),
+                                           CellRange({row + 2, kDataColumn + 1 + s}, {last, kDataColumn + 1 + s})};
+    chart.title = table.title;
+    chart.anchor = {row, kChartColumn};
+    sheet.addChart(chart);
+    return row + std::max(kChartRows, last - row + 2);
+}
+
+QStringList yearNames(const DynamicsComparison& comparison) {
+    QStringList names;
+    for (const int year : comparison.years)
+        names << QString::number(year);
+    return names;
+}
+
+// Table 1, row "коровы": elite-record, elite, first class, and the rest of those graded.
+QList<double> cowClasses(const ComparisonCells& cells, const DynamicsLevel& level, size_t year) {
+    const QString cows = rowCaptions(1).at(3);
+    const double total = cells.value(1, level, cows, 1, year);
+    QList<double> classes;
+    for (int column = 5; column <= 7; ++column)
+        classes << cells.value(1, level, cows, column, year);
+    classes << std::max(0.0, total - classes.at(0) - classes.at(1) - classes.at(2));
+    return classes;
+}
+
+QStringList cowClassNames() {
+    const QStringList columns = headerCaptions(1).columns;
+    return {columns.at(4), columns.at(5), columns.at(6), QStringLiteral("Остальные")};
+}
+
+ChartTable classesByBreed(const ComparisonCells& cells) {
+    const size_t last = size_t(cells.comparison().years.size() - 1);
+    ChartTable table{QStringLiteral("Классный состав коров по породам, %1").arg(cells.comparison().years.last()),
+                     cowClassNames(), {}, {}};
+    for (const DynamicsLevel& breed : cells.breeds(last)) {
+        table.categories << breed.caption;
+        table.values << cowClasses(cells, breed, last);
+    }
+    return table;
+}
+
+ChartTable classesByYear(const ComparisonCells& cells, const DynamicsLevel& region) {
+    ChartTable table{QStringLiteral("Классный состав коров по годам"), cowClassNames(), yearNames(cells.comparison()), {}};
+    for (size_t y = 0; y < size_t(cells.comparison().years.size()); ++y)
+        table.values << cowClasses(cells, region, y);
+    return table;
+}
+
+// Table 3, the herd's total row: its seven live-weight classes, columns 2 to 8.
+ChartTable cowsByWeight(const ComparisonCells& cells, const DynamicsLevel& region) {
+    const QStringList columns = headerCaptions(3).columns;
+    ChartTable table{QStringLiteral("Коровы по живой массе, гол."), yearNames(cells.comparison()), columns.mid(1, 7), {}};
+    const QString herd = rowCaptions(3).last();
+    for (int column = 2; column <= 8; ++column) {
+        QList<double> years;
+        for (size_t y = 0; y < size_t(cells.comparison().years.size()); ++y)
+            years << cells.value(3, region, herd, column, y);
+        table.values << years;
+    }
+    return table;
+}
+
+// Tables 3 and 5: the average live weight of cows and bulls, and the bulls' average score.
+ChartTable meansByYear(const ComparisonCells& cells, const DynamicsLevel& region, bool score) {
+    const QString herd = rowCaptions(3).last();
+    const QString bulls = rowCaptions(5).last();
+    ChartTable table{score ? QStringLiteral("Средняя оценка быков, баллов") : QStringLiteral("Средняя живая масса, кг"),
+                     score ? QStringList{QStringLiteral("Быки")} : QStringList{QStringLiteral("Коровы"), QStringLiteral("Быки")},
+                     yearNames(cells.comparison()), {}};
+    for (size_t y = 0; y < size_t(cells.comparison().years.size()); ++y)
+        table.values << (score ? QList<double>{cells.value(5, region, bulls, 13, y)}
+                               : QList<double>{cells.value(3, region, herd, 10, y), cells.value(5, region, bulls, 12, y)});
+    return table;
+}
+
+} // namespace
+
+void addChartSheet(Workbook& book, const DynamicsComparison& comparison) {
+    Worksheet& sheet = book.addSheet(QString::fromUtf8(kChartSheetName));
+    sheet.setColumnWidth(kDataColumn, kFirstColumnWidth);
+    sheet.pageSetup().orientation = PageOrientation::Landscape;
+    sheet.pageSetup().fitToWidth = true;
+    const ComparisonCells cells(comparison);
+    const DynamicsLevel region{TotalsBlock::Region, 0, 0, comparison.regionName};
+    int row = 1;
+    row = addTableAndChart(sheet, row, classesByBreed(cells), {SheetChart::StackedColumn, {}, QStringLiteral("гол."), {}, {}});
+    row = addTableAndChart(sheet, row, classesByYear(cells, region), {SheetChart::StackedColumn, {}, QStringLiteral("гол."), {}, {}});
+    row = addTableAndChart(sheet, row, cowsByWeight(cells, region), {SheetChart::Column, {}, QStringLiteral("гол."), {}, {}});
+    row = addTableAndChart(sheet, row, meansByYear(cells, region, false), {SheetChart::Line, {}, QStringLiteral("кг"), {}, {}});
+    addTableAndChart(sheet, row, meansByYear(cells, region, true), {SheetChart::Line, {}, QStringLiteral("баллы"), {}, {}});
+}

@@ -1,0 +1,163 @@
+#include "ScriptedDialogs.h"
+#include "TempProgramFolder.h"
+#include "desktop/ProgramWindows.h"
+#include "desktop/Session.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QStatusBar>
+#include <QTimer>
+#include <QToolBar>
+#include <gtest/gtest.h>
+
+namespace {
+
+// The main window with every command wired as the program wires it.
+class CommandWiringTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dialogs = &ScriptedDialogs::installFresh();
+        home.addDemoFarms();
+        windows = std::make_unique<ProgramWindows>(home.data(), session);
+        window = &windows->main();
+        window->show();
+    }
+
+    // The menu item at path ("Счет/Счет по области") or the toolbar button with that hint ("toolbar:Сжать БД").
+    QAction* find(const QString& path) {
+        if (path.startsWith("toolbar:"))
+            return findIn(window->findChild<QToolBar*>("ToolBar1")->actions(), path.mid(8), &QAction::toolTip);
+        QList<QAction*> level = window->menuBar()->actions();
+        QAction* found = nullptr;
+        for (const QString& text : path.split('/')) {
+            found = findIn(level, text, &QAction::text);
+            if (!found)
+                return nullptr;
+            level = found->menu() ? found->menu()->actions() : QList<QAction*>{};
+        }
+        return found;
+    }
+    static QAction* findIn(const QList<QAction*>& actions, const QString& text, QString (QAction::*what)() const) {
+        for (QAction* a : actions)
+            if ((a->*what)() == text)
+                return a;
+        return nullptr;
+    }
+
+    // Triggers the action and tells what it showed: the windows it opened (each closed again, with
+    // the first line of an information window), else the message it gave, else the status bar's text.
+    QString run(QAction* action) {
+        window->statusBar()->clearMessage();
+        const qsizetype told = dialogs->messages.size() + dialogs->notices.size() + dialogs->confirmations.size();
+        QStringList shown;
+        QTimer closer;
+        closer.setInterval(10);
+        QObject::connect(&closer, &QTimer::timeout, [&] {
+            if (QWidget* modal = QApplication::activeModalWidget()) {
+                shown << modal->objectName() + " " + modal->windowTitle();
+                if (auto* memo = modal->findChild<QPlainTextEdit*>("Memo1"))
+                    shown.last() += ": " + memo->toPlainText().trimmed().section('\n', 0, 0);
+                if (auto* dialog = qobject_cast<QDialog*>(modal))
+                    dialog->reject();
+                else
+                    modal->close();
+            }
+        });
+        closer.start();
+        action->trigger();
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w != window && w->isVisible() && !w->isModal()) {
+                shown << w->objectName() + " " + w->windowTitle();
+                w->close();
+            }
+        if (!shown.isEmpty())
+            return shown.join(", ");
+        const QStringList all = dialogs->messages + dialogs->notices + dialogs->confirmations;
+        if (all.size() > told)
+            return all.last();
+        return window->statusBar()->currentMessage();
+    }
+
+    TempProgramFolder home;
+    Session session;
+    ScriptedDialogs* dialogs = nullptr;
+    std::unique_ptr<ProgramWindows> windows;
+    MainWindow* window = nullptr;
+};
+
+TEST_F(CommandWiringTest, EveryMenuItemAndToolbarButtonIsEnabledAndRunsItsCommand) {
+    const struct {
+        const char* path;
+        const char* shows; // what it shows starts so
+    } cases[] = {
+        {"Ввод и корректировка/Ввод",
+         " Режим ввода. Выбирайте сначала РАЙОН, а потом ХОЗЯЙСТВО, КОД КАТЕГОРИИ ХОЗЯЙСТВА и КОД ПОРОДЫ."},
+        {"toolbar:Ввод",
+         " Режим ввода. Выбирайте сначала РАЙОН, а потом ХОЗЯЙСТВО, КОД КАТЕГОРИИ ХОЗЯЙСТВА и КОД ПОРОДЫ."},
+        {"Ввод и корректировка/Корректировка/Корректировка заголовка всех таблиц",
+         "TFormCorrect Корректировка заголовка всех таблиц"},
+        {"Ввод и корректировка/Корректировка/Таблица 1", "TFormCorrect Корректировка таблицы 1"},
+        {"Ввод и корректировка/Корректировка/Таблица 2", "TFormCorrect Корректировка таблицы 2"},
+        {"Ввод и корректировка/Корректировка/Таблица 3", "TFormCorrect Корректировка таблицы 3"},
+        {"Ввод и корректировка/Корректировка/Таблица 4", "TFormCorrect Корректировка таблицы 4"},
+        {"Ввод и корректировка/Корректировка/Таблица 5", "TFormCorrect Корректировка таблицы 5"},
+        {"Ввод и корректировка/Корректировка/Таблица 6", "TFormCorrect Корректировка таблицы 6"},
+        {"Ввод и корректировка/Корректировка/Таблица 7", "TFormCorrect Корректировка таблицы 7"},
+        {"Ввод и корректировка/Корректировка/Таблица 8", "TFormCorrect Корректировка таблицы 8"},
+        {"Ввод и корректировка/Корректировка/Таблица 9", "TFormCorrect Корректировка таблицы 9"},
+        {"Ввод и корректировка/Импорт таблиц хозяйства из Excel…",
+         "QFileDialog Таблицы хозяйства"},
+        {"Счет/Счет по области", "TFormLogTest Stavor. Счет по области."},
+        {"Информация/Принять данные", "TFormInformation Информация: "},
+        {"toolbar:Принять данные", "TFormInformation Информация: "},
+        {"Информация/Отправить данные",
+         "TFormInformation Информация: В таблицу kodra добавлено 4 записей."},
+        {"toolbar:Отправить данные",
+         "TFormInformation Информация: В таблицу kodra добавлено 4 записей."},
+        {"Информация/Сбор данных регионов…", "QFileDialog Сбор данных регионов"},
+        {"Информация/Сданные регионы", "TFormCollected Сданные регионы"},
+        {"Справочники/Регионы", "TFormSprav Кодификатор РЕГИОНОВ (РЕСПУБЛИКА, КРАЙ, ОБЛАСТЬ)"},
+        {"Справочники/Районы", "TFormSprav Кодификатор РАЙОНОВ"},
+        {"Справочники/Хозяйства", "TFormSprav Кодификатор ХОЗЯЙСТВ"},
+        {"Справочники/Категории хозяйств", "TFormSprav Кодификатор КАТЕГОРИЙ ХОЗЯЙСТВ"},
+        {"Справочники/Породы КРС", "TFormSprav Кодификатор ПОРОД МЯСНОГО НАПРАВЛЕНИЯ КРС"},
+        {"Справочники/Линии КРС", "TFormSprav Кодификатор ЛИНИЙ МЯСНОГО НАПРАВЛЕНИЯ КРС"},
+        {"Справочники/Улучшающие породы", "TFormSprav Кодификатор УЛУЧШАЮЩИХ ПОРОД"},
+        {"Справочники/Страны (место рождения быка)", "TFormSprav Кодификатор СТРАН"},
+        {"Справочники/Категории быков", "TFormSprav Кодификатор КАТЕГОРИЙ БЫКОВ"},
+        {"Настройка", "TFormOption Настройки программы"},
+        {"toolbar:Настройка", "TFormOption Настройки программы"},
+        {"Системные работы/Справка о состоянии БД", "TFormSprSost Справка о состоянии БД"},
+        {"toolbar:Справка о состоянии БД", "TFormSprSost Справка о состоянии БД"},
+        {"Системные работы/Создать архив БД", "Создана копия БД   "},
+        {"toolbar:Создать архив БД", "Создана копия БД   "},
+        {"Системные работы/Восстановить БД из архива ", "QFileDialog Восстановить БД из архива"},
+        {"toolbar:Восстановить БД из архива ", "QFileDialog Восстановить БД из архива"},
+        {"Системные работы/Сжать БД", "Файл базы данных stavor.mdb был успешно сжат."},
+        {"toolbar:Сжать БД", "Файл базы данных stavor.mdb был успешно сжат."},
+        {"Системные работы/Очистить БД", "TFormCleanDB Очистить БД"},
+        {"Системные работы/Импорт базы формата Jet…", "QFileDialog Импорт базы формата Jet"},
+        {"Системные работы/Проверка согласованности таблиц",
+         "TFormConsistency Проверка согласованности таблиц"},
+        {"О программе", "TAboutBox About"},
+    };
+    for (const auto& c : cases) {
+        QAction* action = find(QString::fromUtf8(c.path));
+        ASSERT_NE(action, nullptr) << c.path;
+        EXPECT_TRUE(action->isEnabled()) << c.path;
+        const std::string shown = run(action).toStdString();
+        EXPECT_TRUE(shown.starts_with(c.shows)) << c.path << " shows " << shown;
+    }
+    EXPECT_TRUE(dialogs->errors.isEmpty()) << dialogs->errors.join('\n').toStdString();
+
+    QAction* exit = find("Выход");
+    ASSERT_NE(exit, nullptr);
+    exit->trigger();
+    EXPECT_FALSE(window->isVisible());
+}
+
+} // namespace
