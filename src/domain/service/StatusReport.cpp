@@ -1,5 +1,6 @@
 #include "StatusReport.h"
 
+#include "domain/db/Dialect.h"
 #include "domain/db/Schema.h"
 #include "domain/db/SqlEngine.h"
 #include "domain/db/UnicodeLike.h"
@@ -13,13 +14,14 @@ const QString kTitle = QStringLiteral("oblm,rnm,khm,kkhm,porm,godm");
 
 // The titles of one data table for the year, and the region when one is chosen, each with the
 // table's number.
-QString titlesOf(int table, bool oneRegion) {
+QString titlesOf(const SqlEngine& db, int table, bool oneRegion) {
     QString sql = QStringLiteral("SELECT %1,%2 AS tab FROM %3 WHERE godm=?")
                       .arg(kTitle)
                       .arg(table)
                       .arg(Schema::dataTable(table));
     if (oneRegion)
-        sql += QStringLiteral(" and oblm IN (SELECT kod FROM spobl where im like ? escape '\\')");
+        sql += QStringLiteral(" and oblm IN (SELECT kod FROM spobl where %1)")
+                   .arg(likeCondition(db, QStringLiteral("im")));
     return sql;
 }
 
@@ -30,15 +32,16 @@ void insertTitles(SqlEngine& db, const QString& regionName, const QString& year)
     QStringList titles, marks, tabs;
     QVariantList params;
     for (int table = 1; table <= Schema::kReportTableCount; ++table) {
-        titles << titlesOf(table, oneRegion);
-        marks << QStringLiteral("CASE WHEN max(tab=%1) THEN '+' ELSE '-' END").arg(table);
+        titles << titlesOf(db, table, oneRegion);
+        marks << QStringLiteral("CASE WHEN count(CASE WHEN tab=%1 THEN 1 END)>0 THEN '+' ELSE '-' END").arg(table);
         tabs << QStringLiteral("tab%1").arg(table);
         params << year;
         if (oneRegion)
             params << exactLikePattern(regionName);
     }
+    // Numbered in title order as they go in.
     db.execute(QStringLiteral("INSERT INTO sprsost (number,%1,%2) SELECT row_number() OVER (ORDER BY %1),%1,%3 "
-                              "FROM (%4) GROUP BY %1")
+                              "FROM (%4) t GROUP BY %1")
                    .arg(kTitle, tabs.join(u','), marks.join(u','), titles.join(QStringLiteral(" UNION ALL "))),
                params);
 }
