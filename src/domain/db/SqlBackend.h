@@ -8,6 +8,8 @@
 #include <functional>
 #include <vector>
 
+class SqlCursor;
+
 // One engine behind SqlEngine: the statements every caller uses, as that engine runs them.
 // Failures throw SqlError with a Russian sentence naming the database and the engine's own text.
 class SqlBackend {
@@ -23,6 +25,8 @@ public:
 
     virtual SqlResult select(const QString& sql, const QVariantList& params) = 0;
     virtual std::vector<std::vector<double>> selectNumbers(const QString& sql, const QVariantList& params) = 0;
+    virtual void forEachRow(const QString& sql, const QVariantList& params,
+                            const std::function<void(const SqlCursor&)>& visit) = 0;
     virtual int execute(const QString& sql, const QVariantList& params) = 0;
     virtual QStringList tableNames(const QString& schema) = 0;
     virtual QStringList columnNames(const QString& table, const QString& schema) = 0;

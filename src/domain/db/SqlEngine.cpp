@@ -30,6 +30,11 @@ std::vector<std::vector<double>> SqlEngine::selectNumbers(const QString& sql, co
     return backend_->selectNumbers(sql, params);
 }
 
+void SqlEngine::forEachRow(const QString& sql, const QVariantList& params,
+                           const std::function<void(const SqlCursor&)>& visit) {
+    backend_->forEachRow(sql, params, visit);
+}
+
 int SqlEngine::execute(const QString& sql, const QVariantList& params) { return backend_->execute(sql, params); }
 
 int SqlEngine::executeEach(const QString& sql, const QList<QVariantList>& paramLists) {

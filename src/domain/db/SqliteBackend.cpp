@@ -3,6 +3,7 @@
 #include "EngineMessages.h"
 #include "RowChecks.h"
 #include "SignificantDigits.h"
+#include "SqliteCursor.h"
 #include "SqlError.h"
 #include "StatementCache.h"
 #include "UnicodeLike.h"
@@ -161,6 +162,18 @@ std::vector<std::vector<double>> SqliteBackend::selectNumbers(const QString& sql
     if (stepped != SQLITE_DONE)
         fail(stepped);
     return rows;
+}
+
+void SqliteBackend::forEachRow(const QString& sql, const QVariantList& params,
+                               const std::function<void(const SqlCursor&)>& visit) {
+    sqlite3_stmt* statement = run(sql, params);
+    const StatementReset reset(statement);
+    const SqliteCursor cursor(statement);
+    int stepped;
+    while ((stepped = sqlite3_step(statement)) == SQLITE_ROW)
+        visit(cursor);
+    if (stepped != SQLITE_DONE)
+        fail(stepped);
 }
 
 int SqliteBackend::execute(const QString& sql, const QVariantList& params) {

@@ -31,6 +31,8 @@ public:
 
     SqlResult select(const QString& sql, const QVariantList& params) override;
     std::vector<std::vector<double>> selectNumbers(const QString& sql, const QVariantList& params) override;
+    void forEachRow(const QString& sql, const QVariantList& params,
+                    const std::function<void(const SqlCursor&)>& visit) override;
     int execute(const QString& sql, const QVariantList& params) override;
     QStringList tableNames(const QString& schema) override;
     QStringList columnNames(const QString& table, const QString& schema) override;
