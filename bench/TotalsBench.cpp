@@ -19,6 +19,7 @@
 #include "domain/totals/TotalsExport.h"
 #include "domain/totals/TotalsLog.h"
 #include "PlainWorkbook.h"
+#include "RegionGenerator.h"
 
 #include <QCoreApplication>
 #include <QProcess>
@@ -42,36 +43,6 @@ constexpr int kYears = 10;
 constexpr int kFirstYear = 2017;
 constexpr int kLastYear = kFirstYear + kYears - 1;
 const QString kRegion = QStringLiteral("Оренбургская область");
-
-// Farms of eight breeds each, 25 to a district; categories cycle through ordinary and breeding farms.
-void fillTable(SqlEngine& db, int table, int titlesPerYear) {
-    const QStringList columns = Schema::dataColumns(table);
-    QStringList values;
-    for (int k = 0; k < columns.size(); ++k)
-        values << QStringLiteral("((i*31+%1*17)%200)+1").arg(k);
-    const QString farm = QStringLiteral("((i%%1)/8)").arg(titlesPerYear);
-    const QString title = QStringLiteral("56,%1/25+1,%1+1,"
-                                         "CASE %1%6 WHEN 0 THEN 11 WHEN 1 THEN 12 WHEN 2 THEN 21 WHEN 3 THEN 22 "
-                                         "WHEN 4 THEN 23 ELSE 24 END,i%8+1,%2+i/%3")
-                              .arg(farm, QString::number(kFirstYear), QString::number(titlesPerYear));
-    db.execute(QStringLiteral("INSERT INTO %1(%2,oblm,rnm,khm,kkhm,porm,godm) "
-                              "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i+1 FROM n WHERE i<%3) "
-                              "SELECT %4,%5 FROM n")
-                   .arg(Schema::dataTable(table), columns.join(u','), QString::number(titlesPerYear * kYears - 1),
-                        values.join(u','), title));
-}
-
-// Names for the districts and farms fillTable uses: the consistency report lists only named titles.
-void addNames(SqlEngine& db, int titlesPerYear) {
-    const int farms = titlesPerYear / 8;
-    const QString numbers =
-        QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i+1 FROM n WHERE i<%1) ");
-    db.execute(QStringLiteral("INSERT INTO kodra(kodr,kodraj,im) %1SELECT 56,i+1,'Район '||(i+1) FROM n")
-                   .arg(numbers.arg((farms - 1) / 25)));
-    db.execute(
-        QStringLiteral("INSERT INTO kodxoz(kodr,kodraj,kodx,im) %1SELECT 56,i/25+1,i+1,'Хозяйство '||(i+1) FROM n")
-            .arg(numbers.arg(farms - 1)));
-}
 
 class SilentLog : public TotalsLog {
 public:
@@ -258,9 +229,10 @@ void measureRegion(int titlesPerYear, int runs) {
     Database data(home.path());
     SqlEngine& db = data.db();
     db.transaction([&] {
-        addNames(db, titlesPerYear);
+        const GeneratedRegion region{56, kFirstYear, kYears, titlesPerYear};
+        addRegionNames(db, region);
         for (int t = 1; t <= Schema::kReportTableCount; ++t)
-            fillTable(db, t, titlesPerYear);
+            fillRegionTable(db, t, region);
     });
     // As the program finds the database at its start: the cache is sized for the file then.
     data.reopen();
