@@ -1,5 +1,7 @@
 #include "SourceTables.h"
 
+#include "domain/db/Schema.h"
+
 #include <QDir>
 #include <optional>
 #include <cmath>
@@ -66,7 +68,12 @@ QVariant convert(const QVariant& raw, const SourceColumn& column, bool isKey, QS
         return {};
     }
     if (column.kind == ValueKind::Code) {
-        if (const auto code = codeValue(raw))
+        const auto code = codeValue(raw);
+        if (code && column.regionCode && *code == Schema::kCountryRegionCode)
+            problem = QStringLiteral("код региона %1 в столбце %2 отведён итогам по всем регионам")
+                          .arg(*code)
+                          .arg(column.name);
+        if (code)
             return *code;
         problem = QStringLiteral("код «%1» в столбце %2 не является числом").arg(raw.toString(), column.name);
         return {};

@@ -15,6 +15,7 @@ enum class ValueKind { Code, Text, Number, Flag };
 struct SourceColumn {
     QString name;
     ValueKind kind;
+    bool regionCode = false; // a region's code: the country's code is refused
 };
 
 // A table as it is read from a source: the columns taken and the key columns that identify a row.

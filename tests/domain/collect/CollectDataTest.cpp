@@ -114,16 +114,22 @@ TEST_F(CollectDataTest, AFileThatIsNotOneRegionsYearIsRefusedAndChangesNothing) 
         QStringList statements;
         const char* says;
     };
+    // Every row of the file moved to another region code.
+    const auto movedTo = [](int region) {
+        QStringList statements{QString("UPDATE kodra SET kodr=%1").arg(region),
+                               QString("UPDATE kodxoz SET kodr=%1").arg(region)};
+        for (int t = 1; t <= Schema::kReportTableCount; ++t)
+            statements << QString("UPDATE %1 SET oblm=%2").arg(Schema::dataTable(t)).arg(region);
+        return statements;
+    };
     const QList<Case> cases{
         {"two regions", {"UPDATE tmjs2 SET oblm=57 WHERE khm=2"}, "строки разных регионов (56, 57)"},
         {"two years", {"UPDATE tmjs5 SET godm=2025 WHERE khm=1"}, "таблицы разных лет (2025, 2026)"},
         {"no tmjs4", {"DROP TABLE tmjs4"}, "нет таблицы tmjs4"},
         {"a column short", {"ALTER TABLE tmjs6 DROP COLUMN tm6t36"}, "в таблице tmjs6 нет столбца tm6t36"},
-        {"unknown region", {"UPDATE kodra SET kodr=999", "UPDATE kodxoz SET kodr=999",
-                            "UPDATE tmjs1 SET oblm=999", "UPDATE tmjs2 SET oblm=999", "UPDATE tmjs3 SET oblm=999",
-                            "UPDATE tmjs4 SET oblm=999", "UPDATE tmjs5 SET oblm=999", "UPDATE tmjs6 SET oblm=999",
-                            "UPDATE tmjs7 SET oblm=999", "UPDATE tmjs8 SET oblm=999", "UPDATE tmjs9 SET oblm=999"},
-         "регион с кодом 999, которого нет в справочнике"},
+        {"unknown region", movedTo(999), "регион с кодом 999, которого нет в справочнике"},
+        {"the country's code", movedTo(0),
+         "в таблице kodra, строка 1: код региона 0 в столбце kodr отведён итогам по всем регионам"},
         {"no report rows", {"DELETE FROM tmjs1", "DELETE FROM tmjs2", "DELETE FROM tmjs3", "DELETE FROM tmjs4",
                             "DELETE FROM tmjs5", "DELETE FROM tmjs6", "DELETE FROM tmjs7", "DELETE FROM tmjs8",
                             "DELETE FROM tmjs9"},
