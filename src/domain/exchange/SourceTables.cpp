@@ -111,10 +111,16 @@ void requireLayout(TableSource& source, const QList<SourceTableSpec>& tables) {
                               .arg(QDir::toNativeSeparators(source.filePath()), missing.join(QStringLiteral("; "))));
 }
 
-std::vector<SourceRow> readRows(TableSource& source, const SourceTableSpec& table) {
+std::vector<SourceRow> readRows(TableSource& source, const SourceTableSpec& table, std::size_t maxRows) {
+    const std::vector<QVariantList> read =
+        source.rows(table.name, table.columnNames(), maxRows == kAnyRowCount ? maxRows : maxRows + 1);
+    if (read.size() > maxRows)
+        throw SourceError(QStringLiteral("В файле %1 таблица %2 длиннее допустимого: больше %3 строк.")
+                              .arg(QDir::toNativeSeparators(source.filePath()), table.name)
+                              .arg(maxRows));
     std::vector<SourceRow> out;
     int number = 0;
-    for (const QVariantList& raw : source.rows(table.name, table.columnNames())) {
+    for (const QVariantList& raw : read) {
         SourceRow row{++number, {}, {}};
         for (int i = 0; i < table.columns.size(); ++i) {
             const SourceColumn& column = table.columns.at(i);

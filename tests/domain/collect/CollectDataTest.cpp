@@ -17,6 +17,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -144,6 +145,36 @@ TEST_F(CollectDataTest, AFileThatIsNotOneRegionsYearIsRefusedAndChangesNothing) 
         EXPECT_TRUE(file.line.contains("Ничего не изменено.")) << c.name;
         EXPECT_EQ(contentsOf(centre.db()), before) << c.name;
         EXPECT_EQ(collectExitCode({file}), 3) << c.name;
+    }
+}
+
+// Past the bounds of one region's year a file is refused before it is read whole: a table of more
+// rows than a region has titles, a file larger than any region sends.
+TEST_F(CollectDataTest, AFileBeyondARegionsBoundsIsRefusedBeforeItIsRead) {
+    struct Case {
+        const char* name;
+        std::function<void(const QString&)> spoil;
+        const char* says;
+    };
+    const QList<Case> cases{
+        {"too many rows",
+         [this](const QString& file) {
+             spoiled(file, {"INSERT INTO tmjs2(oblm,rnm,khm,kkhm,porm,godm) WITH RECURSIVE n(i) AS "
+                            "(SELECT 1 UNION ALL SELECT i+1 FROM n WHERE i<49999) SELECT 56,1,100+i,22,2,2026 FROM n"});
+         },
+         "таблица tmjs2 длиннее допустимого: больше 50000 строк"},
+        {"too large", [](const QString& file) { QFile(file).resize(512LL * 1024 * 1024); },
+         "слишком велик для файла региона: 512 МБ, допустимо меньше 512 МБ"},
+    };
+    for (const Case& c : cases) {
+        RegionInstallation orenburg(56, 2);
+        const QString file = orenburg.send(kMorning);
+        c.spoil(file);
+        const DatabaseContents before = contentsOf(centre.db());
+        const CollectedFile collected = collect(file);
+        EXPECT_EQ(collected.outcome, CollectOutcome::Refused) << c.name;
+        EXPECT_TRUE(collected.line.contains(c.says)) << c.name << ": " << collected.line.toStdString();
+        EXPECT_EQ(contentsOf(centre.db()), before) << c.name;
     }
 }
 
