@@ -11,6 +11,7 @@
 // The country's floor: one INSERT…SELECT per table over every region's rows of the year, run in
 // the bare engine through its C interface (its own connection, default settings, one commit).
 #include "RegionGenerator.h"
+#include "TotalsFloorQuery.h"
 #include "domain/collect/CollectData.h"
 #include "domain/db/Database.h"
 #include "domain/db/ProgramFolder.h"
@@ -18,7 +19,6 @@
 #include "domain/exchange/SendData.h"
 #include "domain/tables/TitleResolver.h"
 #include "domain/totals/RegionalTotals.h"
-#include "domain/totals/TableTotals.h"
 #include "domain/totals/TotalsLog.h"
 
 #include <QCoreApplication>
@@ -120,7 +120,7 @@ public:
             statements_.push_back(
                 {QStringLiteral("DELETE FROM %1 WHERE oblm=0 AND godm=?1").arg(Schema::totalsTable(t)).toStdString(),
                  QStringLiteral("INSERT INTO %1(%2) %3")
-                     .arg(Schema::totalsTable(t), columns, totalsLevelsQuery(t, true))
+                     .arg(Schema::totalsTable(t), columns, floorLevelsQuery(t, true))
                      .toStdString()});
         }
     }
