@@ -15,7 +15,8 @@
 #include "domain/spreadsheet/Workbook.h"
 #include "domain/spreadsheet/XlsxWriter.h"
 #include "domain/totals/RegionalTotals.h"
-#include "domain/totals/TableTotals.h"
+#include "domain/totals/LevelSums.h"
+#include "domain/totals/TotalsRules.h"
 #include "domain/totals/TotalsExport.h"
 #include "domain/totals/TotalsLog.h"
 #include "PlainWorkbook.h"
@@ -121,6 +122,38 @@ Timing runProcess(const QString& program, const QStringList& arguments, const QS
     return t;
 }
 
+// The floor's arithmetic of one level in SQL: its parts grouped by its title columns.
+QString levelSelect(const QString& values, const TotalsLevel& level) {
+    QStringList keys{QStringLiteral("oblm")};
+    if (level.byCategory)
+        keys << QStringLiteral("kkhm");
+    if (level.byBreed)
+        keys << QStringLiteral("porm");
+    keys << QStringLiteral("godm");
+    const QString category = level.byCategory ? QStringLiteral("kkhm") : level.breedingOnly ? QStringLiteral("20")
+                                                                                          : QStringLiteral("0");
+    const QString breed = level.byBreed ? QStringLiteral("porm") : QStringLiteral("0");
+    const QString where = level.breedingOnly ? QStringLiteral(" WHERE kkhm IN (21,22,23,24)") : QString();
+    return QStringLiteral("SELECT %1,oblm,%2 AS kkhm,%3 AS porm,godm FROM parts%4 GROUP BY %5")
+        .arg(values, category, breed, where, keys.join(u','));
+}
+
+// Every level's total row of one region and year (bound) in one statement: the farm rows summed
+// once per category and breed, every level adding up these parts.
+QString levelsQuery(int table) {
+    QStringList parts, values;
+    for (const TotalsColumnRule& rule : totalsColumnRules(table)) {
+        parts << rule.partsSql();
+        values << QStringLiteral("%1 AS %2").arg(rule.levelSql(), rule.column);
+    }
+    QStringList levels;
+    for (const TotalsLevel& level : totalsLevels(table))
+        levels << levelSelect(values.join(u','), level);
+    return QStringLiteral("WITH parts AS (SELECT %1,oblm,kkhm,porm,godm FROM %2 WHERE oblm=? AND godm=? "
+                          "GROUP BY oblm,kkhm,porm,godm) %3")
+        .arg(parts.join(u','), Schema::dataTable(table), levels.join(QStringLiteral(" UNION ALL ")));
+}
+
 // The computation's floor: the same nine tables, one INSERT…SELECT each, in one transaction.
 class BareComputation {
 public:
@@ -131,7 +164,7 @@ public:
             QStringList columns = Schema::dataColumns(t);
             columns << QStringLiteral("oblm,kkhm,porm,godm");
             sql_.push_back(QStringLiteral("INSERT INTO %1(%2) %3")
-                               .arg(Schema::totalsTable(t), columns.join(u','), totalsLevelsQuery(t))
+                               .arg(Schema::totalsTable(t), columns.join(u','), levelsQuery(t))
                                .toStdString());
         }
     }

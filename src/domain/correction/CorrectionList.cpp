@@ -1,5 +1,6 @@
 #include "CorrectionList.h"
 
+#include "domain/db/Dialect.h"
 #include "domain/db/Schema.h"
 #include "domain/db/SqlEngine.h"
 #include "domain/db/UnicodeLike.h"
@@ -14,11 +15,11 @@ CorrectionFilter filterAfterSetting(const CorrectionFilter& previous, const QStr
 QList<NamedTitle> correctionList(SqlEngine& db, int table, const CorrectionFilter& filter) {
     TitleCondition condition;
     if (!filter.district.isEmpty()) {
-        condition.clauses += QStringLiteral(" AND kodra.im like ? escape '\\'");
+        condition.clauses += QStringLiteral(" AND ") + likeCondition(db, QStringLiteral("kodra.im"));
         condition.values << exactLikePattern(filter.district);
     }
     if (!filter.breed.isEmpty()) {
-        condition.clauses += QStringLiteral(" AND sppor.im like ? escape '\\'");
+        condition.clauses += QStringLiteral(" AND ") + likeCondition(db, QStringLiteral("sppor.im"));
         condition.values << exactLikePattern(filter.breed);
     }
     return storedTitles(db, table, condition);

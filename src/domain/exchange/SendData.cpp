@@ -5,6 +5,7 @@
 #include "domain/db/FileStamp.h"
 #include "domain/db/ProgramFolder.h"
 #include "domain/db/Schema.h"
+#include "domain/db/SqliteFileCopy.h"
 #include "domain/db/SqlError.h"
 #include "domain/db/TemporaryFile.h"
 #include "domain/UserError.h"
@@ -14,8 +15,6 @@
 #include <QRegularExpression>
 
 namespace {
-
-const QString kOutAlias = QStringLiteral("outfile");
 
 struct SentTable {
     QString name;
@@ -58,19 +57,15 @@ QString copiedLine(const SentTable& table, int count, const QString& year) {
     return table.byYear ? line + year + QStringLiteral("г.") : line;
 }
 
-// Copies into the attached out file; returns the lines and whether any row was copied.
-QStringList copyTables(SqlEngine& db, const QString& year, bool& anything) {
-    QStringList lines;
-    for (const SentTable& table : sentTables()) {
-        const int count = table.byYear ? db.copyTableInto(kOutAlias, table.name, QStringLiteral("godm=?"), {year.toInt()})
-                                       : db.copyTableInto(kOutAlias, table.name);
-        anything = anything || count > 0;
-        lines << copiedLine(table, count, year);
-    }
-    return lines;
+QList<CopiedTable> copiedTables(const QString& year) {
+    QList<CopiedTable> copied;
+    for (const SentTable& table : sentTables())
+        copied << (table.byYear ? CopiedTable{table.name, QStringLiteral("godm=?"), {year.toInt()}}
+                                : CopiedTable{table.name, {}, {}});
+    return copied;
 }
 
-// Marks what copyTables copied that was not sent yet: in the same transaction, so no row stored
+// Marks what was copied that was not sent yet: in the same transaction, so no row stored
 // by another process in between can be marked without having been copied.
 void markSent(SqlEngine& db, const QString& year, const QString& date) {
     for (const SentTable& table : sentTables()) {
@@ -80,7 +75,7 @@ void markSent(SqlEngine& db, const QString& year, const QString& date) {
             sql += QStringLiteral(", datesend=?");
             params << date;
         }
-        sql += QStringLiteral(" WHERE coalesce(send,0)=0");
+        sql += QStringLiteral(" WHERE send IS NOT TRUE");
         if (table.byYear) {
             sql += QStringLiteral(" AND godm=?");
             params << year.toInt();
@@ -118,12 +113,10 @@ void placeFile(TemporaryFile& part, const QString& target) {
 // the placed file away again.
 QStringList copyMarkAndPlace(SqlEngine& db, const SendSettings& settings, const QString& date, TemporaryFile& part,
                              const QString& target, const std::function<void()>& afterCopy, bool& anything) {
-    QStringList lines;
     bool placed = false;
-    const Attachment out(db, part.path(), kOutAlias);
+    QList<int> counts;
     try {
-        db.transaction([&] {
-            lines = copyTables(db, settings.year, anything);
+        counts = copyIntoSqliteFile(db, part.path(), copiedTables(settings.year), [&] {
             if (afterCopy)
                 afterCopy();
             markSent(db, settings.year, date);
@@ -134,6 +127,12 @@ QStringList copyMarkAndPlace(SqlEngine& db, const SendSettings& settings, const 
         if (placed)
             QFile::remove(target);
         throw;
+    }
+    QStringList lines;
+    const QList<SentTable> tables = sentTables();
+    for (qsizetype i = 0; i < tables.size(); ++i) {
+        anything = anything || counts.at(i) > 0;
+        lines << copiedLine(tables.at(i), counts.at(i), settings.year);
     }
     return lines;
 }

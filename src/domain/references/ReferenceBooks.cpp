@@ -124,7 +124,7 @@ ReferenceBook lines() {
 
 ReferenceBook improvingBreeds() {
     return {7, QStringLiteral("kodup"), QStringLiteral("Кодификатор УЛУЧШАЮЩИХ ПОРОД"),
-            {QStringLiteral("select * from kodup"), {{QStringLiteral("kodup"), 10, {}}, {QStringLiteral("kodu"), 10, {}}}},
+            {QStringLiteral("select * from kodup order by rowid"), {{QStringLiteral("kodup"), 10, {}}, {QStringLiteral("kodu"), 10, {}}}},
             {}, QStringLiteral("kodup"), true,
             inPlace({QStringLiteral("kodup"), QStringLiteral("kodu")}, {QStringLiteral("kodup")}, QStringLiteral("kodup")),
             {}};

@@ -1,5 +1,6 @@
 #include "StatusReport.h"
 
+#include "domain/db/Dialect.h"
 #include "domain/db/Schema.h"
 #include "domain/db/SqlEngine.h"
 #include "domain/db/UnicodeLike.h"
@@ -12,10 +13,11 @@ namespace {
 const QString kTitle = QStringLiteral("oblm,rnm,khm,kkhm,porm,godm");
 
 // The titles of one data table for the year, and the region when one is chosen.
-QString titlesOf(int table, bool oneRegion) {
+QString titlesOf(const SqlEngine& db, int table, bool oneRegion) {
     QString sql = QStringLiteral("SELECT %1 FROM %2 WHERE godm=?").arg(kTitle, Schema::dataTable(table));
     if (oneRegion)
-        sql += QStringLiteral(" and oblm IN (SELECT kod FROM spobl where im like ? escape '\\')");
+        sql += QStringLiteral(" and oblm IN (SELECT kod FROM spobl where %1)")
+                   .arg(likeCondition(db, QStringLiteral("im")));
     return sql;
 }
 
@@ -23,7 +25,7 @@ QString titlesOf(int table, bool oneRegion) {
 QString markOf(int table) {
     QStringList same;
     for (const QString& column : Schema::titleColumns())
-        same << QStringLiteral("d.%1 IS t.%1").arg(column);
+        same << QStringLiteral("d.%1 IS NOT DISTINCT FROM t.%1").arg(column);
     return QStringLiteral("CASE WHEN EXISTS (SELECT 1 FROM %1 d WHERE %2) THEN '+' ELSE '-' END")
         .arg(Schema::dataTable(table), same.join(QStringLiteral(" AND ")));
 }
@@ -33,14 +35,16 @@ void insertTitles(SqlEngine& db, const QString& regionName, const QString& year)
     QStringList titles, marks, tabs;
     QVariantList params;
     for (int table = 1; table <= Schema::kReportTableCount; ++table) {
-        titles << titlesOf(table, oneRegion);
+        titles << titlesOf(db, table, oneRegion);
         marks << markOf(table);
         tabs << QStringLiteral("tab%1").arg(table);
         params << year;
         if (oneRegion)
             params << exactLikePattern(regionName);
     }
-    db.execute(QStringLiteral("INSERT INTO sprsost (%1,%2) SELECT t.oblm,t.rnm,t.khm,t.kkhm,t.porm,t.godm,%3 FROM (%4) t")
+    // Numbered in title order as they go in.
+    db.execute(QStringLiteral("INSERT INTO sprsost (number,%1,%2) SELECT row_number() OVER (ORDER BY %1),"
+                              "t.oblm,t.rnm,t.khm,t.kkhm,t.porm,t.godm,%3 FROM (%4) t")
                    .arg(kTitle, tabs.join(u','), marks.join(u','), titles.join(QStringLiteral(" UNION "))),
                params);
 }
@@ -65,9 +69,6 @@ std::optional<QString> buildStatusReport(SqlEngine& db, const QString& regionNam
             return;
         }
         insertTitles(db, regionName, godm);
-        db.execute(QStringLiteral("UPDATE sprsost SET number=n.number FROM (SELECT rowid AS id, row_number() OVER "
-                                  "(ORDER BY %1) AS number FROM sprsost) n WHERE sprsost.rowid=n.id")
-                       .arg(kTitle));
     });
     return refusal;
 }

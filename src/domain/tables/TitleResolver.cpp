@@ -1,6 +1,7 @@
 #include "TitleResolver.h"
 
 #include "domain/db/Database.h"
+#include "domain/db/Dialect.h"
 #include "domain/db/UnicodeLike.h"
 
 #include <QRegularExpression>
@@ -18,17 +19,17 @@ QString firstCode(SqlEngine& db, const QString& sql, const QVariantList& params,
 // District, farm, category and breed of a title in the region whose code title.oblm holds.
 void resolveWithinRegion(SqlEngine& db, TableTitle& title, const TitleNames& names) {
     const QString region = title.oblm.trimmed();
-    title.rnm = firstCode(db, QStringLiteral("SELECT * FROM kodra where kodr=? and im like ? escape '\\'"),
+    const QString nameIs = likeCondition(db, QStringLiteral("im"));
+    title.rnm = firstCode(db, QStringLiteral("SELECT * FROM kodra where kodr=? and ") + nameIs,
                           {region, exactLikePattern(names.district)}, QStringLiteral("kodraj"),
                           QStringLiteral("Район «%1» не найден в области с кодом %2.").arg(names.district, region));
-    title.khm = firstCode(db,
-                          QStringLiteral("SELECT * FROM kodxoz where kodr=? and kodraj=? and im like ? escape '\\'"),
+    title.khm = firstCode(db, QStringLiteral("SELECT * FROM kodxoz where kodr=? and kodraj=? and ") + nameIs,
                           {region, title.rnm.trimmed(), exactLikePattern(names.farm)}, QStringLiteral("kodx"),
                           QStringLiteral("Хозяйство «%1» не найдено в районе «%2».").arg(names.farm, names.district));
-    title.kkhm = firstCode(db, QStringLiteral("SELECT * FROM kodkx where imy like ? escape '\\'"),
+    title.kkhm = firstCode(db, QStringLiteral("SELECT * FROM kodkx where ") + likeCondition(db, QStringLiteral("imy")),
                            {exactLikePattern(names.category)}, QStringLiteral("kkx"),
                            QStringLiteral("Категория хозяйства «%1» не найдена.").arg(names.category));
-    title.porm = firstCode(db, QStringLiteral("SELECT * FROM sppor where im like ? escape '\\'"),
+    title.porm = firstCode(db, QStringLiteral("SELECT * FROM sppor where ") + nameIs,
                            {exactLikePattern(names.breed)}, QStringLiteral("kod"),
                            QStringLiteral("Порода «%1» не найдена.").arg(names.breed));
 }
@@ -48,7 +49,7 @@ TableTitle CreateUpperForTables(Database& data, const TitleNames& names) {
 }
 
 QString regionCode(SqlEngine& db, const QString& regionName) {
-    return firstCode(db, QStringLiteral("SELECT kod FROM spobl where im like ? escape '\\'"),
+    return firstCode(db, QStringLiteral("SELECT kod FROM spobl where ") + likeCondition(db, QStringLiteral("im")),
                      {exactLikePattern(regionName)}, QStringLiteral("kod"),
                      QStringLiteral("Регион «%1» не найден.").arg(regionName));
 }

@@ -82,12 +82,13 @@ std::vector<TotalsBlock> addUpBlocks(const std::vector<std::vector<double>>& row
 
 TotalsBlocks::TotalsBlocks(int table, SqlEngine& db, const QVariant& regionCode, const QString& year)
     : table_(table), rules_(totalsColumnRules(table)),
-      breedNames_(codeNames(db, QStringLiteral("SELECT kod,im FROM sppor"))),
-      categoryNames_(codeNames(db, QStringLiteral("SELECT kkx,imy FROM kodkx"))) {
+      breedNames_(codeNames(db, QStringLiteral("SELECT kod,im FROM sppor ORDER BY rowid"))),
+      categoryNames_(codeNames(db, QStringLiteral("SELECT kkx,imy FROM kodkx ORDER BY rowid"))) {
     QStringList parts;
     for (const TotalsColumnRule& rule : rules_)
         parts << rule.rowPartsSql();
-    const auto rows = db.selectNumbers(QStringLiteral("SELECT %1,kkhm,porm FROM %2 WHERE oblm=? AND godm=?")
+    const auto rows = db.selectNumbers(QStringLiteral("SELECT %1,kkhm,porm FROM %2 WHERE oblm=? AND godm=? "
+                                                         "ORDER BY kkhm,porm")
                                            .arg(parts.join(u','), Schema::totalsTable(table)),
                                        {regionCode, year});
     blocks_ = addUpBlocks(rows, blockRules(table));

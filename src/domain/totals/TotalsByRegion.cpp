@@ -1,5 +1,6 @@
 #include "TotalsByRegion.h"
 
+#include "LevelSums.h"
 #include "TableTotals.h"
 #include "TotalsRules.h"
 #include "domain/db/SqlEngine.h"
@@ -19,12 +20,11 @@ QStringList tableOneColumns() {
     return columns;
 }
 
-// The whole-region level row of Table 1 for the bound scope; zeros when it has no rows.
-std::vector<double> wholeRegion(SqlEngine& db, bool allRegions, const QVariantList& scope) {
-    const auto rows = db.selectNumbers(QStringLiteral("SELECT %1 FROM (%2) WHERE kkhm=0 AND porm=0")
-                                           .arg(tableOneColumns().join(u','), totalsLevelsQuery(1, allRegions)),
-                                       scope);
-    return rows.empty() ? std::vector<double>(size_t(tableOneColumns().size()), 0.0) : rows.front();
+// The whole-region level row of Table 1 for the scope; zeros when it has no rows.
+std::vector<double> wholeRegion(SqlEngine& db, const TotalsScope& scope) {
+    const std::vector<LevelRow> rows = levelSums(1, db, scope);
+    const bool found = !rows.empty() && rows.front().category == 0 && rows.front().breed == 0;
+    return found ? rows.front().values : std::vector<double>(size_t(tableOneColumns().size()), 0.0);
 }
 
 std::vector<CellValue> line(const QString& name, const std::vector<double>& values) {
@@ -67,8 +67,8 @@ void addByRegionSheet(Workbook& book, SqlEngine& db, int year) {
                                         {year});
     for (const SqlRow& region : regions)
         values.push_back(line(region.text(QStringLiteral("im")),
-                              wholeRegion(db, false, {region.integer(QStringLiteral("kod")), year})));
-    values.push_back(line(kAllRegionsName, wholeRegion(db, true, {year})));
+                              wholeRegion(db, {region.integer(QStringLiteral("kod")), year})));
+    values.push_back(line(kAllRegionsName, wholeRegion(db, {TotalsScope::kAllRegions, year})));
     sheet.setValues({kFirstRow, 1}, values);
     setPrinting(sheet, int(values.size()));
 }

@@ -34,7 +34,7 @@ QList<TotalsColumnRule> rulesOfRun(const QStringList& run, const RunShape& shape
     for (int i = 0; i < run.size(); ++i) {
         TotalsColumnRule rule{run.at(i), {}};
         if (shape.meanOffsets.contains(i))
-            rule.meanTerms = {{run.at(i), run.at(shape.weightOffset)}};
+            rule.meanTerms = {{run.at(i), {run.at(shape.weightOffset)}}};
         rules << rule;
     }
     return rules;
@@ -55,12 +55,12 @@ QList<TotalsColumnRule> table4SectionRules(const QStringList& section) {
     QList<TotalsColumnRule::Term> firstMeans, secondMeans;
     for (int g = 0; g < 3; ++g) {
         const QString weight = section.at(g * kTable4Group + 1);
-        weights << QStringLiteral("ifnull(%1,0)").arg(weight);
-        firstMeans << TotalsColumnRule::Term{section.at(g * kTable4Group + 2), weight};
-        secondMeans << TotalsColumnRule::Term{section.at(g * kTable4Group + 3), weight};
+        weights << weight;
+        firstMeans << TotalsColumnRule::Term{section.at(g * kTable4Group + 2), {weight}};
+        secondMeans << TotalsColumnRule::Term{section.at(g * kTable4Group + 3), {weight}};
     }
     const QString perRow = section.at(12);
-    rules << TotalsColumnRule{perRow, {{perRow, weights.join(u'+')}}};
+    rules << TotalsColumnRule{perRow, {{perRow, weights}}};
     rules << TotalsColumnRule{section.at(13), firstMeans};
     rules << TotalsColumnRule{section.at(14), secondMeans};
     return rules;
@@ -73,22 +73,31 @@ QString parts(const TotalsColumnRule& rule, const QString& sum, const QString& r
         return QStringLiteral("coalesce(%1,0) AS %2").arg(sum.arg(rule.column), rule.column);
     QStringList numerator, divisor;
     for (const TotalsColumnRule::Term& t : rule.meanTerms) {
-        numerator << real.arg(QStringLiteral("%1*(%2)").arg(t.value, t.weight));
-        divisor << real.arg(t.weight);
+        numerator << real.arg(QStringLiteral("%1*(%2)").arg(t.value, t.weightSql()));
+        divisor << real.arg(t.weightSql());
     }
     return QStringLiteral("%1 AS %3_n,%2 AS %3_d").arg(numerator.join(u'+'), divisor.join(u'+'), rule.column);
 }
 
 } // namespace
 
-QString TotalsColumnRule::partsSql() const {
-    return parts(*this, QStringLiteral("sum(%1)"), QStringLiteral("total(%1)"));
+QString TotalsColumnRule::Term::weightSql() const {
+    if (weights.size() == 1)
+        return weights.first();
+    QStringList summed;
+    for (const QString& weight : weights)
+        summed << QStringLiteral("coalesce(%1,0)").arg(weight);
+    return summed.join(u'+');
 }
 
-// total() of one value is that value in floating point, 0.0 for NULL. A summed column is taken as
-// it is: the parts are read as numbers, NULL as 0.
+QString TotalsColumnRule::partsSql() const {
+    return parts(*this, QStringLiteral("sum(%1)"), QStringLiteral("coalesce(sum(CAST(%1 AS DOUBLE PRECISION)),0.0)"));
+}
+
+// A mean's part of one row is that value in floating point, 0.0 for NULL. A summed column is taken
+// as it is: the parts are read as numbers, NULL as 0.
 QString TotalsColumnRule::rowPartsSql() const {
-    return isMean() ? parts(*this, {}, QStringLiteral("coalesce(CAST(%1 AS REAL),0.0)")) : column;
+    return isMean() ? parts(*this, {}, QStringLiteral("coalesce(CAST(%1 AS DOUBLE PRECISION),0.0)")) : column;
 }
 
 QString TotalsColumnRule::levelSql() const {

@@ -278,8 +278,9 @@ TEST_F(CollectDataTest, TheCountrysTotalsSumTheCollectedRegionsApartFromEachRegi
             const QString c = rule.column;
             if (!rule.isMean()) {
                 EXPECT_EQ(sum[c].toDouble(), x[c].toDouble() + y[c].toDouble()) << t << " " << c.toStdString();
-            } else if (rule.meanTerms.size() == 1 && x.contains(rule.meanTerms.first().weight)) {
-                const QString w = rule.meanTerms.first().weight;
+            } else if (rule.meanTerms.size() == 1 && rule.meanTerms.first().weights.size() == 1 &&
+                       x.contains(rule.meanTerms.first().weights.first())) {
+                const QString w = rule.meanTerms.first().weights.first();
                 const double weighted = (x[c].toDouble() * x[w].toDouble() + y[c].toDouble() * y[w].toDouble()) /
                                         (x[w].toDouble() + y[w].toDouble());
                 EXPECT_NEAR(sum[c].toDouble(), weighted, 1e-9 * std::max(1.0, weighted)) << t << " " << c.toStdString();

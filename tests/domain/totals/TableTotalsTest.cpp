@@ -1,6 +1,7 @@
 #include "FarmRows.h"
 #include "TempProgramFolder.h"
 #include "domain/db/Schema.h"
+#include "domain/db/SignificantDigits.h"
 #include "domain/db/SqlError.h"
 #include "domain/db/SqlResult.h"
 #include "domain/totals/RegionalTotals.h"
@@ -180,6 +181,34 @@ TEST_F(TableTotalsTest, Table4SectionsPoolTheirGroupMeans) {
             for (const Table4Expectation& e : kTable4Expected)
                 EXPECT_EQ(row.text(QStringLiteral("tm%1").arg(base + e.offset)), e.text) << base + e.offset;
         }
+    }
+}
+
+// Decimals whose floating-point sum depends on the order they are added in: the totals add them in
+// title order however the rows were stored, so every engine stores the same bits.
+TEST_F(TableTotalsTest, DecimalsAddUpInTitleOrderWhateverTheStorageOrder) {
+    struct Farm {
+        FarmTitle title;
+        double value, weight;
+    };
+    const QList<Farm> farms{{{.rnm = 1, .khm = 1}, 0.1, 0.7},
+                            {{.rnm = 1, .khm = 2}, 0.2, 0.3},
+                            {{.rnm = 2, .khm = 1}, 0.3, 0.1},
+                            {{.rnm = 1, .khm = 1, .kkhm = 23}, 0.7, 0.9}};
+    const double part22 = 0.1 + 0.2 + 0.3;
+    const double numerator22 = 0.1 * 0.7 + 0.2 * 0.3 + 0.3 * 0.1, divisor22 = 0.7 + 0.3 + 0.1;
+    const double mean = (numerator22 + 0.7 * 0.9) / (divisor22 + 0.9);
+    for (const bool reversed : {false, true}) {
+        SCOPED_TRACE(reversed);
+        db().execute("DELETE FROM tmjs3");
+        for (qsizetype i = 0; i < farms.size(); ++i) {
+            const Farm& f = farms.at(reversed ? farms.size() - 1 - i : i);
+            storeFarmRow(db(), 3, f.title, {{"tm302", f.value}, {"tm301", f.weight}, {"tm310", f.value}});
+        }
+        compute(3);
+        EXPECT_EQ(totalRow(db(), 3, 22, 0).real("tm302"), part22);
+        EXPECT_EQ(totalRow(db(), 3, 0, 0).real("tm302"), part22 + 0.7);
+        EXPECT_EQ(totalRow(db(), 3, 0, 0).real("tm310"), roundToSignificant15(mean));
     }
 }
 
