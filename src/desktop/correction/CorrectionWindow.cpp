@@ -33,7 +33,8 @@ bool CorrectionWindow::loadRow(int table, const TableTitle& title) {
     shown->setTitle(title, titleNamesOf(data_.db(), title));
     shown->repaintPictures();
     ReportTableStore store(data_.db(), title);
-    if (!store.load(shown->table(), fields()).found) {
+    loaded_ = store.load(shown->table(), fields());
+    if (!loaded_.found) {
         dialogs().information(QStringLiteral("Запись этой таблицы больше не хранится: её удалили или изменили её "
                                              "заголовок."));
         return false;
@@ -49,7 +50,7 @@ void CorrectionWindow::showEvent(QShowEvent* event) {
 
 void CorrectionWindow::sbSaveClick(const TableDefinition& table) {
     ReportTableStore store(data_.db(), session_.title);
-    const SaveOutcome outcome = saveTable(table, fields(), store, StoreMode::Update);
+    const SaveOutcome outcome = saveTable(table, fields(), store, loaded_);
     showNotices(outcome.check.notices);
     if (!outcome.check.passed)
         return;

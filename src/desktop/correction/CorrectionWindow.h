@@ -1,6 +1,7 @@
 #pragma once
 
 #include "desktop/entry/TablePagesWindow.h"
+#include "domain/tables/ReportTableStore.h"
 #include "domain/tables/TableTitle.h"
 
 class Database;
@@ -21,4 +22,7 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
     void sbSaveClick(const TableDefinition& table) override;
+
+private:
+    PageLoad loaded_; // the row loadRow found, which Save replaces
 };

@@ -103,15 +103,14 @@ PageLoad EntryWindow::ShowTable(TablePage& shown) {
     shown.repaintPictures();
     ReportTableStore store(data_.db(), title_);
     const PageLoad load = store.load(shown.table(), fields());
-    storedRow_[shown.table().number] = load.found;
+    loaded_[shown.table().number] = load;
     page(0)->statusBar()->showMessage(load.mode());
     return load;
 }
 
 void EntryWindow::sbSaveClick(const TableDefinition& table) {
     ReportTableStore store(data_.db(), title_);
-    const StoreMode mode = storedRow_.value(table.number) ? StoreMode::Update : StoreMode::Insert;
-    const SaveOutcome outcome = saveTable(table, fields(), store, mode);
+    const SaveOutcome outcome = saveTable(table, fields(), store, loaded_.value(table.number));
     showNotices(outcome.check.notices);
     if (!outcome.check.passed)
         return;

@@ -35,5 +35,5 @@ private:
 
     TableTitle title_;
     TitleNames names_;
-    QHash<int, bool> storedRow_; // by table: the last load found a stored row
+    QHash<int, PageLoad> loaded_; // by table: what its last load found
 };

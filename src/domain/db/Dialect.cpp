@@ -9,3 +9,5 @@ QString likeCondition(const SqlEngine& db, const QString& column) {
 }
 
 QString rowVersion(const SqlEngine&) { return QStringLiteral("'0'"); }
+
+QString rowChangeColumns(const SqlEngine&) { return QStringLiteral("NULL AS changed_by, NULL AS changed_at"); }

@@ -15,3 +15,6 @@ QString likeCondition(const SqlEngine& db, const QString& column);
 // that a save never overwrites a change stored after the row was read. Constant on the embedded
 // file, where one writer at a time holds the whole database.
 QString rowVersion(const SqlEngine& db);
+// changed_by and changed_at of a stored row: who wrote it last and when, where the engine records
+// it; NULL on the embedded file, whose rows carry no author.
+QString rowChangeColumns(const SqlEngine& db);

@@ -10,7 +10,6 @@
 #include "domain/tables/ReportTables.h"
 #include "domain/tables/SaveTable.h"
 #include "domain/tables/TableDefinition.h"
-#include "domain/tables/TableMessages.h"
 
 #include <QDir>
 #include <algorithm>
@@ -21,7 +20,8 @@ namespace {
 // A person typing the sheet into a page cleared to zeros, field by field in the order the form
 // is filled, each field left after it: a blank cell is skipped, so a total a leave action has
 // just computed stays. The leave guards warn by the page's own rules, which Save runs again, so
-// their notices are those of the check. The stored row only decides between update and insert.
+// their notices are those of the check. The stored row decides between update and insert, and
+// which row an update may replace.
 FarmPageImport typeAndSave(SqlEngine& db, const TableTitle& title, const TableDefinition& table,
                            const QHash<QString, QString>& typed) {
     CellValues cells({&table});
@@ -33,12 +33,8 @@ FarmPageImport typeAndSave(SqlEngine& db, const TableTitle& title, const TableDe
             cells.setText(cell->name, typed.value(cell->name));
         table.leave(cell->name, cells);
     }
-    const SaveOutcome outcome = saveTable(table, cells, store, load.found ? StoreMode::Update : StoreMode::Insert);
-    const bool failed = outcome.storeMessage == TableMessages::updateFailed() ||
-                        outcome.storeMessage == TableMessages::insertFailed();
-    FarmPageImport page{table.number, outcome.check.passed && !failed, false, {}};
-    if (failed)
-        page.messages << outcome.storeMessage;
+    const SaveOutcome outcome = saveTable(table, cells, store, load);
+    FarmPageImport page{table.number, outcome.check.passed, false, {}};
     for (const Notice& n : outcome.check.notices)
         if (!page.messages.contains(n.message))
             page.messages << n.message;
@@ -54,6 +50,8 @@ FarmPageImport importPage(SqlEngine& db, const TableTitle& title, const SheetVal
     } catch (const FarmSheetError& e) {
         return {map.table, false, false, {e.text()}};
     } catch (const CellConversionError& e) {
+        return {map.table, false, false, {e.text()}};
+    } catch (const StoreConflict& e) {
         return {map.table, false, false, {e.text()}};
     } catch (const SqlError& e) {
         return {map.table, false, true, {e.text()}};

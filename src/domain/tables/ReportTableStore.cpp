@@ -2,8 +2,12 @@
 
 #include "TableDefinition.h"
 #include "TableMessages.h"
+#include "domain/db/Dialect.h"
 #include "domain/db/Schema.h"
 #include "domain/db/SqlEngine.h"
+#include "domain/db/SqlError.h"
+
+#include <QDateTime>
 
 #include <stdexcept>
 
@@ -32,6 +36,18 @@ QVariantList unsent(const TableDefinition& table) {
     return values;
 }
 
+const QString kAnotherUser = QStringLiteral("другим пользователем");
+
+// "пользователем … в HH:mm" from the row's change columns; without an author, another user.
+QString authorOf(const SqlRow& row) {
+    const QString user = row.text(QStringLiteral("changed_by"));
+    if (user.isEmpty())
+        return kAnotherUser;
+    const QString at = row.text(QStringLiteral("changed_at"));
+    const QDateTime time = QDateTime::fromString(at.left(19), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    return QStringLiteral("пользователем %1 в %2").arg(user, time.isValid() ? time.toString(QStringLiteral("HH:mm")) : at);
+}
+
 } // namespace
 
 QString PageLoad::mode() const { return found ? TableMessages::modeEdit() : TableMessages::modeNew(); }
@@ -51,8 +67,9 @@ QVariantList ReportTableStore::titleValues(const TableTitle& title) {
 }
 
 PageLoad ReportTableStore::load(const TableDefinition& table, CellTexts& cells) {
-    const SqlResult result =
-        db_.select(QStringLiteral("SELECT * FROM ") + table.dataTable() + titleCondition(), titleValues(title_));
+    const SqlResult result = db_.select(QStringLiteral("SELECT *, %1 AS row_version FROM %2%3")
+                                            .arg(rowVersion(db_), table.dataTable(), titleCondition()),
+                                        titleValues(title_));
     if (result.isEmpty()) {
         cells.setAllZero();
         return {};
@@ -60,36 +77,59 @@ PageLoad ReportTableStore::load(const TableDefinition& table, CellTexts& cells) 
     const SqlRow& row = result.first();
     for (const CellDefinition& c : table.cells)
         cells.setText(c.name, cellText(row, c));
-    return {true, row.boolean(QStringLiteral("send"))};
+    return {true, row.boolean(QStringLiteral("send")), row.text(QStringLiteral("row_version"))};
 }
 
-QString ReportTableStore::store(const TableDefinition& table, const CellTexts& cells, StoreMode mode) {
+QString ReportTableStore::store(const TableDefinition& table, const CellTexts& cells, const PageLoad& loaded) {
     const QVariantList values = numbers(table, cells);
-    if (mode == StoreMode::Update)
-        return update(table, values) < 1 ? TableMessages::updateFailed() : TableMessages::updated();
-    return insert(table, values) < 1 ? TableMessages::insertFailed() : TableMessages::inserted();
+    if (loaded.found) {
+        update(table, values, loaded.version);
+        return TableMessages::updated();
+    }
+    insert(table, values);
+    return TableMessages::inserted();
 }
 
-int ReportTableStore::update(const TableDefinition& table, const QVariantList& cellValues) {
+std::optional<QString> ReportTableStore::storedBy(const TableDefinition& table) {
+    const SqlResult result = db_.select(QStringLiteral("SELECT %1 FROM %2%3")
+                                            .arg(rowChangeColumns(db_), table.dataTable(), titleCondition()),
+                                        titleValues(title_));
+    if (result.isEmpty())
+        return std::nullopt;
+    return authorOf(result.first());
+}
+
+void ReportTableStore::update(const TableDefinition& table, const QVariantList& cellValues, const QString& version) {
     QStringList assignments;
     for (const QString& name : table.cellNames())
         assignments << name + QStringLiteral("=?");
     assignments << QStringLiteral("send=?");
     if (table.hasDateSend())
         assignments << QStringLiteral("datesend=?");
-    const QString sql = QStringLiteral("UPDATE ") + table.dataTable() + QStringLiteral(" SET ") +
-                        assignments.join(u',') + titleCondition();
-    return db_.execute(sql, cellValues + unsent(table) + titleValues(title_));
+    const QString sql = QStringLiteral("UPDATE %1 SET %2%3 and %4=?")
+                            .arg(table.dataTable(), assignments.join(u','), titleCondition(), rowVersion(db_));
+    if (db_.execute(sql, cellValues + unsent(table) + titleValues(title_) + QVariantList{version}) > 0)
+        return;
+    const std::optional<QString> by = storedBy(table);
+    throw StoreConflict(by ? TableMessages::changedMeanwhile(table.number, *by)
+                           : TableMessages::deletedMeanwhile(table.number));
 }
 
-int ReportTableStore::insert(const TableDefinition& table, const QVariantList& cellValues) {
+void ReportTableStore::insert(const TableDefinition& table, const QVariantList& cellValues) {
     const QVariantList values = cellValues + titleValues(title_) + unsent(table);
     QStringList parameters;
     for (int i = 1; i <= values.size(); ++i)
         parameters << QStringLiteral(":p%1").arg(i);
     const QString sql = QStringLiteral("INSERT INTO ") + table.dataTable() + QStringLiteral(" VALUES(") +
                         parameters.join(u',') + u')';
-    return db_.execute(sql, values);
+    try {
+        // A savepoint of its own: a server aborts the transaction around a failed statement.
+        db_.transaction([&] { db_.execute(sql, values); });
+    } catch (const SqlError& e) {
+        if (e.kind() != SqlError::Kind::UniqueKey)
+            throw;
+        throw StoreConflict(TableMessages::storedMeanwhile(table.number, storedBy(table).value_or(kAnotherUser)));
+    }
 }
 
 qint64 ReportTableStore::storedInteger(int table, const QString& column) {

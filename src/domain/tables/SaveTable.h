@@ -12,4 +12,4 @@ struct SaveOutcome {
 };
 
 // Check, then store when every blocking rule holds. Cross-table rules read through `store`.
-SaveOutcome saveTable(const TableDefinition& table, CellTexts& cells, ReportTableStore& store, StoreMode mode);
+SaveOutcome saveTable(const TableDefinition& table, CellTexts& cells, ReportTableStore& store, const PageLoad& loaded);

@@ -1,5 +1,6 @@
 #include "FarmRows.h"
 #include "ScriptedDialogs.h"
+#include "domain/tables/TableMessages.h"
 #include "TempProgramFolder.h"
 #include "desktop/MainWindow.h"
 #include "desktop/Session.h"
@@ -181,6 +182,22 @@ TEST_F(CorrectionWindowsTest, CorrectingTable6ShowsOnlyItsPageAndClosesBothWindo
     EXPECT_EQ(row.integer("tm6b16"), 4);
     EXPECT_EQ(row.integer("tm6b18"), 101);
     EXPECT_FALSE(row.boolean("send"));
+}
+
+// The row is deleted by another user while the window shows it: Save tells so through the error
+// handler, stores nothing and leaves the window open.
+TEST_F(CorrectionWindowsTest, SavingARowDeletedMeanwhileIsRefusedAndStoresNothing) {
+    store(6, {}, {{"tm6b01", 2}, {"tm6b03", 101}, {"tm6b16", 2}, {"tm6b18", 101}});
+    store(1, {});
+    open(6);
+    CorrectionWindow* window = correct();
+    ASSERT_NE(window, nullptr);
+    home.db().execute("DELETE FROM tmjs6");
+    click(window, "sbSave6");
+    EXPECT_EQ(dialogs->errors, QStringList{TableMessages::deletedMeanwhile(6)});
+    EXPECT_TRUE(dialogs->messages.isEmpty());
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_TRUE(home.db().select("SELECT 1 FROM tmjs6").isEmpty());
 }
 
 TEST_F(CorrectionWindowsTest, Table1WarnsAboutTable2AndStoresAnyway) {

@@ -180,8 +180,9 @@ protected:
 TEST_F(CorrectionStoreTest, Table7StoresUnsentWithoutDatesend) {
     storeFarmRow(home.db(), 7, farm);
     home.db().execute("UPDATE tmjs7 SET send=1");
-    ASSERT_TRUE(store.load(correctionTable(7), cells).found);
-    const SaveOutcome outcome = saveTable(correctionTable(7), cells, store, StoreMode::Update);
+    const PageLoad loaded = store.load(correctionTable(7), cells);
+    ASSERT_TRUE(loaded.found);
+    const SaveOutcome outcome = saveTable(correctionTable(7), cells, store, loaded);
     EXPECT_EQ(outcome.storeMessage, TableMessages::updated());
     EXPECT_FALSE(home.db().select("SELECT send FROM tmjs7").first().boolean("send"));
 }
@@ -190,8 +191,12 @@ TEST_F(CorrectionStoreTest, Table7StoresUnsentWithoutDatesend) {
 TEST_F(CorrectionStoreTest, AnUpdateOfAVanishedRowIsReportedForEveryTable) {
     for (const TableDefinition* table : correctionTables()) {
         cells.setAllZero();
-        EXPECT_EQ(saveTable(*table, cells, store, StoreMode::Update).storeMessage, TableMessages::updateFailed())
-            << table->number;
+        try {
+            saveTable(*table, cells, store, PageLoad{true, false, "0"});
+            ADD_FAILURE() << table->number;
+        } catch (const StoreConflict& e) {
+            EXPECT_EQ(e.text(), TableMessages::deletedMeanwhile(table->number));
+        }
     }
     EXPECT_TRUE(home.db().select("SELECT * FROM tmjs1").isEmpty());
 }
@@ -199,12 +204,12 @@ TEST_F(CorrectionStoreTest, AnUpdateOfAVanishedRowIsReportedForEveryTable) {
 // Table 4 corrected while Table 1 is missing: compared with 0, it stores only without cows.
 TEST_F(CorrectionStoreTest, Table4WithTable1MissingStoresOnlyWithoutCows) {
     storeFarmRow(home.db(), 4, farm, {{"tm401", 7}});
-    store.load(correctionTable(4), cells);
-    const SaveOutcome refused = saveTable(correctionTable(4), cells, store, StoreMode::Update);
+    const PageLoad loaded = store.load(correctionTable(4), cells);
+    const SaveOutcome refused = saveTable(correctionTable(4), cells, store, loaded);
     EXPECT_FALSE(refused.check.passed);
     EXPECT_EQ(refused.check.focus(), "TM401");
     cells.setText("TM401", "0");
-    EXPECT_EQ(saveTable(correctionTable(4), cells, store, StoreMode::Update).storeMessage, TableMessages::updated());
+    EXPECT_EQ(saveTable(correctionTable(4), cells, store, loaded).storeMessage, TableMessages::updated());
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "domain/db/Schema.h"
 #include "domain/farmworkbook/FarmWorkbook.h"
 #include "domain/farmworkbook/FarmWorkbookImport.h"
+#include "domain/tables/TableMessages.h"
 #include "domain/tables/TableRules.h"
 
 #include <QDir>
@@ -104,6 +105,21 @@ TEST_F(FarmWorkbookImportTest, ADatabaseFailureMidWayTellsWhichPagesWereStored) 
     EXPECT_EQ(report.at(4), "  Таблица 4: не сохранена: не записана из-за ошибки базы данных выше");
     EXPECT_EQ(farmImportExitCode({file}), 1);
     EXPECT_EQ(storedRows().size(), 2);
+}
+
+// Another user stores Table 3 of the title between its load and its save: that page is refused
+// with who stored it, nothing of it overwrites theirs, and the other pages are stored.
+TEST_F(FarmWorkbookImportTest, ATableStoredMeanwhileByAnotherUserRefusesOnlyItsPage) {
+    home.db().execute("CREATE TRIGGER other3 BEFORE INSERT ON tmjs3 BEGIN INSERT INTO tmjs3 "
+                      "(tm301, oblm, rnm, khm, kkhm, porm, godm) "
+                      "VALUES (99, NEW.oblm, NEW.rnm, NEW.khm, NEW.kkhm, NEW.porm, NEW.godm); END");
+
+    const FarmFileImport file = importFarmWorkbook(home.db(), filledForm(formCells(filledFormValues())));
+
+    EXPECT_EQ(stateOf(file), (QStringList{"1+", "2+", "3-", "4+", "5+", "6+", "7+", "8+", "9+"}));
+    EXPECT_EQ(farmImportReport({file}).at(3),
+              "  Таблица 3: не сохранена: " + TableMessages::storedMeanwhile(3, "другим пользователем"));
+    EXPECT_EQ(farmImportExitCode({file}), 3);
 }
 
 TEST_F(FarmWorkbookImportTest, ABrokenControlSumRefusesOnlyItsPage) {

@@ -26,7 +26,7 @@ TEST_F(ReportTableStoreTest, InsertThenUpdateOneTitleResetsSend) {
     EXPECT_EQ(cells.text("TM201"), "0");
     cells.setText("TM201", "3");
     cells.setText("TM207", "3");
-    EXPECT_EQ(saveTable(table2(), cells, store, StoreMode::Insert).storeMessage, TableMessages::inserted());
+    EXPECT_EQ(saveTable(table2(), cells, store, PageLoad{}).storeMessage, TableMessages::inserted());
 
     home.db().execute("UPDATE tmjs2 SET send=1, datesend='01022026'");
     cells.setAllZero();
@@ -38,7 +38,7 @@ TEST_F(ReportTableStoreTest, InsertThenUpdateOneTitleResetsSend) {
 
     cells.setText("TM208", "2");
     cells.setText("TM214", "2");
-    EXPECT_EQ(saveTable(table2(), cells, store, StoreMode::Update).storeMessage, TableMessages::updated());
+    EXPECT_EQ(saveTable(table2(), cells, store, load).storeMessage, TableMessages::updated());
     const SqlResult result = rows("tmjs2");
     ASSERT_EQ(result.size(), 1);
     const SqlRow& row = result.first();
@@ -55,7 +55,7 @@ TEST_F(ReportTableStoreTest, BlankFieldsAreStoredAsZero) {
     for (const TableDefinition* table : reportTables()) {
         SCOPED_TRACE(table->number);
         CellValues blank(reportTables());
-        EXPECT_EQ(saveTable(*table, blank, store, StoreMode::Insert).storeMessage, TableMessages::inserted());
+        EXPECT_EQ(saveTable(*table, blank, store, PageLoad{}).storeMessage, TableMessages::inserted());
         const SqlResult result = rows(table->dataTable());
         ASSERT_EQ(result.size(), 1);
         const SqlRow& row = result.first();
@@ -73,7 +73,7 @@ TEST_F(ReportTableStoreTest, BlankFieldsAreStoredAsZero) {
 
 TEST_F(ReportTableStoreTest, FailedCheckStoresNothing) {
     cells.setText("TM201", "1");
-    const SaveOutcome outcome = saveTable(table2(), cells, store, StoreMode::Insert);
+    const SaveOutcome outcome = saveTable(table2(), cells, store, PageLoad{});
     EXPECT_FALSE(outcome.check.passed);
     EXPECT_TRUE(outcome.storeMessage.isEmpty());
     EXPECT_TRUE(rows("tmjs2").isEmpty());
@@ -82,23 +82,56 @@ TEST_F(ReportTableStoreTest, FailedCheckStoresNothing) {
 TEST_F(ReportTableStoreTest, GapInACellStoresNothing) {
     cells.blankToZero();
     cells.setText("TM213", "1 2");
-    EXPECT_THROW(saveTable(table2(), cells, store, StoreMode::Insert), CellConversionError);
+    EXPECT_THROW(saveTable(table2(), cells, store, PageLoad{}), CellConversionError);
     cells.setText("TM213", "1");
     cells.setText("TM214", "1");
     cells.setText("TM203", "1 2");
-    EXPECT_THROW(store.store(table2(), cells, StoreMode::Insert), CellConversionError);
+    EXPECT_THROW(store.store(table2(), cells, PageLoad{}), CellConversionError);
     EXPECT_TRUE(rows("tmjs2").isEmpty());
 }
 
-TEST_F(ReportTableStoreTest, UpdateOfAMissingRowReportsTheError) {
-    cells.blankToZero();
-    EXPECT_EQ(store.store(table2(), cells, StoreMode::Update), TableMessages::updateFailed());
+// Another user's connection stores the title's table between loading and saving: nothing of the
+// save is written (no row comes back from the dead), and the message says what happened.
+TEST_F(ReportTableStoreTest, ASaveOverAnotherUsersChangeIsRefused) {
+    const struct {
+        const char* what;
+        bool storedBefore;
+        const char* otherStatement;
+        QString message;
+        QStringList rowsAfter; // tm201 of each stored row
+    } cases[] = {
+        {"deleted", true, "DELETE FROM tmjs2", TableMessages::deletedMeanwhile(2), {}},
+        {"stored first", false,
+         "INSERT INTO tmjs2 (tm201, oblm, rnm, khm, kkhm, porm, godm) VALUES (7, 56, 1, 1, 11, 1, 2026)",
+         TableMessages::storedMeanwhile(2, "другим пользователем"), {"7"}},
+    };
+    SqlEngine other(home.data().workingFile());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        home.db().execute("DELETE FROM tmjs2");
+        cells.blankToZero();
+        if (c.storedBefore)
+            store.store(table2(), cells, PageLoad{});
+        const PageLoad loaded = store.load(table2(), cells);
+        other.execute(c.otherStatement);
+        cells.setText("TM201", "3");
+        try {
+            store.store(table2(), cells, loaded);
+            ADD_FAILURE() << "saved over the other user's change";
+        } catch (const StoreConflict& e) {
+            EXPECT_EQ(e.text(), c.message);
+        }
+        QStringList stored;
+        for (const SqlRow& row : rows("tmjs2"))
+            stored << row.text("tm201");
+        EXPECT_EQ(stored, c.rowsAfter);
+    }
 }
 
 TEST_F(ReportTableStoreTest, LoadFillsOnlyItsOwnPage) {
     cells.blankToZero();
     cells.setText("TM207", "");
-    store.store(table1(), cells, StoreMode::Insert);
+    store.store(table1(), cells, PageLoad{});
     home.db().execute("UPDATE tmjs1 SET TM105=NULL, TM135=42");
     cells.setText("TM207", "9");
     EXPECT_TRUE(store.load(table1(), cells).found);
@@ -110,10 +143,10 @@ TEST_F(ReportTableStoreTest, LoadFillsOnlyItsOwnPage) {
 TEST_F(ReportTableStoreTest, OtherTitlesAreNotTouched) {
     cells.blankToZero();
     ReportTableStore other(home.db(), TableTitle{"56", "2", "1", "11", "1", "2026"});
-    other.store(table2(), cells, StoreMode::Insert);
+    other.store(table2(), cells, PageLoad{});
     EXPECT_FALSE(store.load(table2(), cells).found);
-    EXPECT_EQ(store.store(table2(), cells, StoreMode::Update), TableMessages::updateFailed());
-    EXPECT_EQ(store.store(table2(), cells, StoreMode::Insert), TableMessages::inserted());
+    EXPECT_THROW(store.store(table2(), cells, PageLoad{true, false, "0"}), StoreConflict);
+    EXPECT_EQ(store.store(table2(), cells, PageLoad{}), TableMessages::inserted());
     EXPECT_EQ(rows("tmjs2").size(), 2);
 }
 
@@ -136,7 +169,7 @@ TEST_F(ReportTableStoreTest, StoredIntegersOfOtherTables) {
     cells.blankToZero();
     cells.setText("TM122", "40");
     cells.setText("TM101", "40");
-    store.store(table1(), cells, StoreMode::Insert);
+    store.store(table1(), cells, PageLoad{});
     home.db().execute("UPDATE tmjs1 SET TM108=NULL");
     EXPECT_EQ(store.storedInteger(1, "tm122"), 40);
     EXPECT_EQ(store.storedInteger(1, "TM108"), 0);

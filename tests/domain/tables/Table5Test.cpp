@@ -185,7 +185,7 @@ protected:
 // The stored scores are numbers; a whole number shows with its decimal, as the mask expects.
 TEST_F(Table5StoreTest, ScoresRoundTripAsNumbers) {
     fill(cells, kBulls);
-    EXPECT_EQ(saveTable(table5(), cells, store, StoreMode::Insert).storeMessage, TableMessages::inserted());
+    EXPECT_EQ(saveTable(table5(), cells, store, PageLoad{}).storeMessage, TableMessages::inserted());
     SqlResult rows = home.db().select("SELECT TM513, TM526, TM565, TM564 FROM tmjs5");
     ASSERT_EQ(rows.size(), 1);
     EXPECT_DOUBLE_EQ(rows.first().real("TM526"), 75.5);
@@ -194,13 +194,14 @@ TEST_F(Table5StoreTest, ScoresRoundTripAsNumbers) {
 
     home.db().execute("UPDATE tmjs5 SET TM513=75, TM526=75.5");
     cells.setAllZero();
-    EXPECT_TRUE(store.load(table5(), cells).found);
+    const PageLoad loaded = store.load(table5(), cells);
+    EXPECT_TRUE(loaded.found);
     EXPECT_EQ(cells.text("TM513"), "75,0");
     EXPECT_EQ(cells.text("TM526"), "75,5");
     EXPECT_EQ(cells.text("TM501"), "10");
 
     cells.setText("TM513", "66,6");
-    EXPECT_EQ(saveTable(table5(), cells, store, StoreMode::Update).storeMessage, TableMessages::updated());
+    EXPECT_EQ(saveTable(table5(), cells, store, loaded).storeMessage, TableMessages::updated());
     rows = home.db().select("SELECT TM513 FROM tmjs5");
     EXPECT_DOUBLE_EQ(rows.first().real("TM513"), 66.6);
 }

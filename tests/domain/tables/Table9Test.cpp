@@ -158,7 +158,7 @@ TEST_F(Itogo9Test, CheckLeavesTheTotalRowAlone) {
 class Table9StoreTest : public StoredTitleFixture {
 protected:
     QStringList messagesOfSavingTable9() {
-        const SaveOutcome outcome = saveTable(table9(), cells, store, StoreMode::Insert);
+        const SaveOutcome outcome = saveTable(table9(), cells, store, PageLoad{});
         EXPECT_TRUE(outcome.check.passed);
         EXPECT_EQ(outcome.check.focus(), "");
         EXPECT_EQ(outcome.storeMessage, TableMessages::inserted());
@@ -175,7 +175,7 @@ TEST_F(Table9StoreTest, OnlyTable1StoredWarnsAndStillStores) {
     cells.blankToZero();
     cells.setText("TM101", "40");
     cells.setText("TM122", "40");
-    EXPECT_EQ(saveTable(table1(), cells, store, StoreMode::Insert).storeMessage, TableMessages::inserted());
+    EXPECT_EQ(saveTable(table1(), cells, store, PageLoad{}).storeMessage, TableMessages::inserted());
     cells.setText("TM207", "40");
     cells.setText("TM201", "40");
     EXPECT_EQ(messagesOfSavingTable9(), (QStringList{w1, w3, w4}));
