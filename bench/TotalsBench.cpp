@@ -1,12 +1,14 @@
 // Times the regional totals against their floors on synthetic regions of 2,000, 8,000 and 32,000
 // titles a year over ten years, every table filled. Run by hand: totals_bench [runs [largest region]]
-// The consistency report and the status report of the same region and year are timed too; they
-// have no floor.
+// The consistency report and the status report of the same region and year are timed too, the
+// consistency report against its floor; the status report has none.
 //
 // Floors: the computation as one INSERT…SELECT per table run in the bare engine through its C
 // interface (its own connection, default settings, the same one commit); the export as a plain
 // loop of the same libxlsxwriter calls over values read beforehand, in process and as a whole
-// process of its own (export_floor, which loads the library alone).
+// process of its own (export_floor, which loads the library alone); the consistency report as the
+// nine tables and the reference books read once through the C interface into plain arrays.
+#include "PlainWorkbook.h"
 #include "domain/consistency/ConsistencyCheck.h"
 #include "domain/db/Database.h"
 #include "domain/db/ProgramFolder.h"
@@ -14,27 +16,32 @@
 #include "domain/service/StatusReport.h"
 #include "domain/spreadsheet/Workbook.h"
 #include "domain/spreadsheet/XlsxWriter.h"
-#include "domain/totals/RegionalTotals.h"
+#include "domain/tables/CrossTableChecks.h"
 #include "domain/totals/LevelSums.h"
-#include "domain/totals/TotalsRules.h"
+#include "domain/totals/RegionalTotals.h"
 #include "domain/totals/TotalsExport.h"
 #include "domain/totals/TotalsLog.h"
-#include "PlainWorkbook.h"
+#include "domain/totals/TotalsRules.h"
 
 #include <QCoreApplication>
-#include <QProcess>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QHash>
+#include <QProcess>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <ctime>
 #include <functional>
+#include <numeric>
 #include <sqlite3.h>
 #include <string>
 #include <sys/resource.h>
+#include <tuple>
+#include <unordered_map>
 #include <vector>
 
 namespace {
@@ -209,6 +216,171 @@ private:
     std::vector<std::string> sql_;
 };
 
+// The consistency report's floor: the nine tables and the five reference books each read once in
+// the bare engine through its C interface into plain arrays; the titles matched by their codes,
+// named, put in list order and compared side by side, each finding kept as numbers.
+class BareConsistency {
+public:
+    explicit BareConsistency(const QString& file) {
+        sqlite3_open_v2(QFile::encodeName(file).constData(), &handle_, SQLITE_OPEN_READONLY, nullptr);
+        QHash<std::pair<int, QString>, int> places;
+        for (int t = 1; t <= Schema::kReportTableCount; ++t) {
+            QStringList columns;
+            for (const CrossTableComparison& c : crossTableComparisons())
+                for (const TableColumn& side : c.left + c.right)
+                    if (side.table == t && !places.contains({t, side.column})) {
+                        places.insert({t, side.column}, valueCount_++);
+                        columns << QStringLiteral("t.") + side.column;
+                        tablePlaces_[t].push_back(valueCount_ - 1);
+                    }
+            const std::string sql = statement(t, columns).toStdString();
+            sqlite3_prepare_v2(handle_, sql.c_str(), -1, &statements_[t], nullptr);
+        }
+        for (const CrossTableComparison& c : crossTableComparisons()) {
+            Sides& sides = sides_.emplace_back();
+            for (const TableColumn& l : c.left)
+                sides.left.push_back(places.value({l.table, l.column}));
+            for (const TableColumn& r : c.right)
+                sides.right.push_back(places.value({r.table, r.column}));
+        }
+    }
+    ~BareConsistency() {
+        for (sqlite3_stmt* s : statements_)
+            sqlite3_finalize(s);
+        sqlite3_close(handle_);
+    }
+
+    // The number of findings.
+    size_t run(int year) {
+        titles_.clear(), values_.clear(), index_.clear(), findings_.clear();
+        regions_ = book("SELECT im, kod FROM spobl");
+        districts_ = book("SELECT im, kodr, kodraj FROM kodra");
+        farms_ = book("SELECT im, kodr, kodraj, kodx FROM kodxoz");
+        categories_ = book("SELECT imy, kkx FROM kodkx");
+        breeds_ = book("SELECT im, kod FROM sppor");
+        for (int t = 1; t <= Schema::kReportTableCount; ++t)
+            read(t, year);
+        std::vector<size_t> order(titles_.size());
+        std::iota(order.begin(), order.end(), size_t(0));
+        std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {
+            const Title &x = titles_[a], &y = titles_[b];
+            return std::tie(x.year, x.names) < std::tie(y.year, y.names);
+        });
+        for (const size_t i : order) {
+            const long long* v = values_.data() + i * size_t(valueCount_);
+            for (size_t c = 0; c < sides_.size(); ++c) {
+                const long long left = sum(sides_[c].left, v), right = sum(sides_[c].right, v);
+                if (left != right)
+                    findings_.push_back({i, c, left, right});
+            }
+        }
+        return findings_.size();
+    }
+
+private:
+    struct Title {
+        long long year;
+        std::array<std::string, 5> names;
+        unsigned tables;
+    };
+    struct Sides {
+        std::vector<int> left, right;
+    };
+    struct Finding {
+        size_t title, comparison;
+        long long left, right;
+    };
+
+    static QString statement(int table, const QStringList& columns) {
+        return QStringLiteral("SELECT oblm, rnm, khm, kkhm, porm, godm, %2 FROM %1 t WHERE t.godm=? AND t.oblm=?")
+            .arg(Schema::dataTable(table), columns.join(u','));
+    }
+
+    // A reference book's names by its codes joined with '/'.
+    using Book = std::unordered_map<std::string, std::string>;
+    Book book(const char* sql) {
+        Book names;
+        sqlite3_stmt* s = nullptr;
+        sqlite3_prepare_v2(handle_, sql, -1, &s, nullptr);
+        const int codes = sqlite3_column_count(s) - 1;
+        while (sqlite3_step(s) == SQLITE_ROW) {
+            std::string key = text(s, 1);
+            for (int i = 2; i <= codes; ++i)
+                key.append("/").append(text(s, i));
+            names.try_emplace(key, text(s, 0));
+        }
+        sqlite3_finalize(s);
+        return names;
+    }
+
+    static std::string text(sqlite3_stmt* s, int column) {
+        return reinterpret_cast<const char*>(sqlite3_column_text(s, column));
+    }
+
+    // The five names of the codes in fields 0 to 4, or false when one has no partner.
+    bool name(sqlite3_stmt* s, std::array<std::string, 5>& names) {
+        const std::string region = text(s, 0), district = text(s, 1);
+        const Book::const_iterator found[5] = {regions_.find(region), districts_.find(region + "/" + district),
+                                               farms_.find(region + "/" + district + "/" + text(s, 2)),
+                                               categories_.find(text(s, 3)), breeds_.find(text(s, 4))};
+        const Book* books[5] = {&regions_, &districts_, &farms_, &categories_, &breeds_};
+        for (size_t i = 0; i < 5; ++i) {
+            if (found[i] == books[i]->end())
+                return false;
+            names[i] = found[i]->second;
+        }
+        return true;
+    }
+
+    static long long sum(const std::vector<int>& side, const long long* values) {
+        long long s = 0;
+        for (const int p : side)
+            s += values[p];
+        return s;
+    }
+
+    void read(int table, int year) {
+        sqlite3_stmt* s = statements_[table];
+        sqlite3_bind_int(s, 1, year);
+        sqlite3_bind_int(s, 2, 56);
+        std::string key;
+        std::array<std::string, 5> names;
+        while (sqlite3_step(s) == SQLITE_ROW) {
+            key.clear();
+            for (int i = 0; i < 6; ++i)
+                key.append(reinterpret_cast<const char*>(sqlite3_column_text(s, i))).push_back('/');
+            auto it = index_.find(key);
+            if (it == index_.end()) {
+                const bool named = name(s, names);
+                it = index_.emplace(key, named ? titles_.size() : kLeftOut).first;
+                if (named) {
+                    titles_.push_back(Title{sqlite3_column_int64(s, 5), names, 0});
+                    values_.resize(values_.size() + size_t(valueCount_));
+                }
+            }
+            if (it->second == kLeftOut)
+                continue;
+            titles_[it->second].tables |= 1u << table;
+            long long* v = values_.data() + it->second * size_t(valueCount_);
+            for (size_t i = 0; i < tablePlaces_[table].size(); ++i)
+                v[tablePlaces_[table][i]] = sqlite3_column_int64(s, 6 + int(i));
+        }
+        sqlite3_reset(s);
+    }
+
+    sqlite3* handle_ = nullptr;
+    std::array<sqlite3_stmt*, Schema::kReportTableCount + 1> statements_{};
+    std::array<std::vector<int>, Schema::kReportTableCount + 1> tablePlaces_;
+    int valueCount_ = 0;
+    std::vector<Sides> sides_;
+    std::vector<Title> titles_;
+    std::vector<long long> values_;
+    static constexpr size_t kLeftOut = ~size_t(0);
+    std::unordered_map<std::string, size_t> index_; // kLeftOut: a title without names
+    std::vector<Finding> findings_;
+    Book regions_, districts_, farms_, categories_, breeds_;
+};
+
 // The export's floor: the workbook taken out beforehand as plain library-call arguments, then
 // written with the same library calls in one loop.
 PlainWorkbook plainWorkbook(const Workbook& book) {
@@ -330,7 +502,11 @@ void measureRegion(int titlesPerYear, int runs) {
         fw.push_back(f.wallMs + e.wallMs), fc.push_back(f.cpuMs + e.cpuMs);
     }
     printRow("process", titlesPerYear, {median(sw), median(sc)}, {median(fw), median(fc)});
-    measure("consistency", titlesPerYear, runs, [&] { checkConsistency(db, QStringLiteral("56"), year); });
+    BareConsistency bareCheck(data.workingFile());
+    if (bareCheck.run(kLastYear) != size_t(checkConsistency(db, QStringLiteral("56"), year).findings.size()))
+        std::fprintf(stderr, "consistency: the floor finds otherwise\n");
+    compareInTurns("consistency", titlesPerYear, runs, [&] { checkConsistency(db, QStringLiteral("56"), year); },
+                   [&] { bareCheck.run(kLastYear); });
     measure("status", titlesPerYear, runs, [&] {
         if (const auto message = buildStatusReport(db, kRegion, year))
             std::fprintf(stderr, "status: %s\n", qPrintable(*message));

@@ -26,7 +26,7 @@ struct ConsistencyReport {
 // Every cross-table comparison the program knows (the correction window's of Tables 1 to 5 and the
 // entry window's Table 9 warnings, each once) applied to every title stored in any of the nine
 // tables in the year, in one region (its code) or, with an empty code, in all. One statement per
-// table, whatever the number of titles.
+// table and per reference book, whatever the number of titles.
 ConsistencyReport checkConsistency(SqlEngine& db, const QString& regionCode, const QString& year);
 
 // How a finding is shown, one text a column, in the window's grid, the workbook and the command line.

@@ -2,13 +2,13 @@
 
 #include "domain/tables/TableTitle.h"
 
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QVariantList>
-#include <functional>
+#include <optional>
 
 class SqlEngine;
-class SqlRow;
 
 // A stored report table's title with the names behind its codes.
 struct NamedTitle {
@@ -35,10 +35,15 @@ struct TitleCondition {
 // A row whose codes have no partner in a reference table is not listed.
 QList<NamedTitle> storedTitles(SqlEngine& db, int table, const TitleCondition& condition = {});
 
-// The same walk, handing each title with its row, which holds also the data columns asked for, in
-// their order from field kFirstDataField on; in list order, or as stored where the caller orders
-// the titles itself.
-inline constexpr int kFirstDataField = 11;
-enum class TitleOrder { List, Stored };
-void forEachStoredTitle(SqlEngine& db, int table, const TitleCondition& condition, const QStringList& dataColumns,
-                        TitleOrder order, const std::function<void(const NamedTitle&, const SqlRow&)>& visit);
+// The names behind title codes, each reference book read once: for walks over many stored rows,
+// where joining the five books in every row would cost five index searches a row.
+class ReferenceNames {
+public:
+    explicit ReferenceNames(SqlEngine& db);
+    // The title with its names, or nothing when a code has no partner in its book (such a title is
+    // not listed).
+    std::optional<NamedTitle> named(const TableTitle& codes) const;
+
+private:
+    QHash<QString, QString> regions_, districts_, farms_, categories_, breeds_; // by codes joined with '/'
+};

@@ -3,6 +3,7 @@
 #include "EngineMessages.h"
 #include "RowChecks.h"
 #include "SignificantDigits.h"
+#include "SqlCursor.h"
 #include "SqlError.h"
 #include "StatementCache.h"
 #include "UnicodeLike.h"
@@ -161,6 +162,18 @@ std::vector<std::vector<double>> SqlEngine::selectNumbers(const QString& sql, co
     if (stepped != SQLITE_DONE)
         fail(stepped);
     return rows;
+}
+
+void SqlEngine::forEachRow(const QString& sql, const QVariantList& params,
+                           const std::function<void(const SqlCursor&)>& visit) {
+    sqlite3_stmt* statement = run(sql, params);
+    const StatementReset reset(statement);
+    const SqlCursor cursor(statement);
+    int stepped;
+    while ((stepped = sqlite3_step(statement)) == SQLITE_ROW)
+        visit(cursor);
+    if (stepped != SQLITE_DONE)
+        fail(stepped);
 }
 
 int SqlEngine::execute(const QString& sql, const QVariantList& params) {

@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+class SqlCursor;
 class StatementCache;
 struct sqlite3;
 struct sqlite3_stmt;
@@ -38,6 +39,9 @@ public:
     // The rows of a SELECT of numbers only, each row's values in column order (NULL reads as 0):
     // for wide reads of totals, without a variant per value.
     std::vector<std::vector<double>> selectNumbers(const QString& sql, const QVariantList& params = {});
+    // Hands each row to visit as it is stepped, read in place: for long walks that keep little of
+    // each row.
+    void forEachRow(const QString& sql, const QVariantList& params, const std::function<void(const SqlCursor&)>& visit);
     // Returns the number of rows the statement changed.
     int execute(const QString& sql, const QVariantList& params = {});
     // Runs one statement for each parameter list in order; returns the rows changed.

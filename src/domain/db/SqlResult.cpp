@@ -29,7 +29,7 @@ QVariant SqlRow::value(int index) const {
 
 bool SqlRow::isNull(const QString& field) const { return value(field).isNull(); }
 
-static QString variantText(const QVariant& v) {
+QString textValue(const QVariant& v) {
     if (v.isNull())
         return {};
     if (v.typeId() == QMetaType::Double) {
@@ -41,8 +41,8 @@ static QString variantText(const QVariant& v) {
     return v.toString();
 }
 
-QString SqlRow::text(const QString& field) const { return variantText(value(field)); }
-QString SqlRow::text(int index) const { return variantText(value(index)); }
+QString SqlRow::text(const QString& field) const { return textValue(value(field)); }
+QString SqlRow::text(int index) const { return textValue(value(index)); }
 
 // An empty column reads as 0 whether the engine holds NULL or empty text.
 static bool isBlank(const QVariant& v) {
@@ -51,8 +51,9 @@ static bool isBlank(const QVariant& v) {
 
 qint64 SqlRow::integer(const QString& field) const { return integer(indexOf(field)); }
 
-qint64 SqlRow::integer(int index) const {
-    const QVariant v = value(index);
+qint64 SqlRow::integer(int index) const { return integerValue(value(index), fields_->at(index)); }
+
+qint64 integerValue(const QVariant& v, const QString& field) {
     if (isBlank(v))
         return 0;
     bool ok = false;
@@ -61,8 +62,7 @@ qint64 SqlRow::integer(int index) const {
         return n;
     const double d = v.toDouble(&ok);
     if (!ok)
-        throw SqlError(QStringLiteral("Значение поля %1 (\"%2\") не является целым числом.")
-                           .arg(fields_->at(index), v.toString()));
+        throw SqlError(QStringLiteral("Значение поля %1 (\"%2\") не является целым числом.").arg(field, v.toString()));
     return qint64(std::llround(d));
 }
 

@@ -49,5 +49,10 @@ private:
     std::vector<SqlRow> rows_;
 };
 
+// A stored value as a row reads it: NULL as empty text, whole reals without a fraction.
+QString textValue(const QVariant& value);
+// NULL and blank text as 0; field names the column when the value is no number.
+qint64 integerValue(const QVariant& value, const QString& field);
+
 // Texts of one column, in the order returned: the shape of every combo-box list.
 QStringList columnTexts(const SqlResult& result, const QString& field);

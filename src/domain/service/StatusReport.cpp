@@ -12,40 +12,37 @@ namespace {
 
 const QString kTitle = QStringLiteral("oblm,rnm,khm,kkhm,porm,godm");
 
-// The titles of one data table for the year, and the region when one is chosen.
+// The titles of one data table for the year, and the region when one is chosen, each with the
+// table's number.
 QString titlesOf(const SqlEngine& db, int table, bool oneRegion) {
-    QString sql = QStringLiteral("SELECT %1 FROM %2 WHERE godm=?").arg(kTitle, Schema::dataTable(table));
+    QString sql = QStringLiteral("SELECT %1,%2 AS tab FROM %3 WHERE godm=?")
+                      .arg(kTitle)
+                      .arg(table)
+                      .arg(Schema::dataTable(table));
     if (oneRegion)
         sql += QStringLiteral(" and oblm IN (SELECT kod FROM spobl where %1)")
                    .arg(likeCondition(db, QStringLiteral("im")));
     return sql;
 }
 
-// "+" where the data table holds the title t, "-" elsewhere.
-QString markOf(int table) {
-    QStringList same;
-    for (const QString& column : Schema::titleColumns())
-        same << QStringLiteral("d.%1 IS NOT DISTINCT FROM t.%1").arg(column);
-    return QStringLiteral("CASE WHEN EXISTS (SELECT 1 FROM %1 d WHERE %2) THEN '+' ELSE '-' END")
-        .arg(Schema::dataTable(table), same.join(QStringLiteral(" AND ")));
-}
-
+// The titles of all nine tables grouped once: "+" where a table holds the title, "-" elsewhere.
+// (Looking each title up in every table again costs nine index searches a title.)
 void insertTitles(SqlEngine& db, const QString& regionName, const QString& year) {
     const bool oneRegion = regionName != kAllRegionsName;
     QStringList titles, marks, tabs;
     QVariantList params;
     for (int table = 1; table <= Schema::kReportTableCount; ++table) {
         titles << titlesOf(db, table, oneRegion);
-        marks << markOf(table);
+        marks << QStringLiteral("CASE WHEN count(CASE WHEN tab=%1 THEN 1 END)>0 THEN '+' ELSE '-' END").arg(table);
         tabs << QStringLiteral("tab%1").arg(table);
         params << year;
         if (oneRegion)
             params << exactLikePattern(regionName);
     }
     // Numbered in title order as they go in.
-    db.execute(QStringLiteral("INSERT INTO sprsost (number,%1,%2) SELECT row_number() OVER (ORDER BY %1),"
-                              "t.oblm,t.rnm,t.khm,t.kkhm,t.porm,t.godm,%3 FROM (%4) t")
-                   .arg(kTitle, tabs.join(u','), marks.join(u','), titles.join(QStringLiteral(" UNION "))),
+    db.execute(QStringLiteral("INSERT INTO sprsost (number,%1,%2) SELECT row_number() OVER (ORDER BY %1),%1,%3 "
+                              "FROM (%4) t GROUP BY %1")
+                   .arg(kTitle, tabs.join(u','), marks.join(u','), titles.join(QStringLiteral(" UNION ALL "))),
                params);
 }
 

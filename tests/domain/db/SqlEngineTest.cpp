@@ -1,4 +1,5 @@
 #include "OtherReader.h"
+#include "domain/db/SqlCursor.h"
 #include "domain/db/SqlEngine.h"
 #include "domain/db/SqlError.h"
 #include "domain/db/UnicodeLike.h"
@@ -44,6 +45,28 @@ TEST_F(SqlEngineTest, FieldsReadAsTextIntegerRealAndFlag) {
     const SqlRow blank = db->select("SELECT v FROM names WHERE kod=14").first();
     EXPECT_EQ(blank.integer("v"), 0);
     EXPECT_EQ(blank.real("v"), 0.0);
+}
+
+// A walk reads each kind of stored value in place exactly as a row of a whole result does.
+TEST_F(SqlEngineTest, CursorReadsEveryValueAsARowDoes) {
+    const QString select = QStringLiteral("SELECT NULL, '', ' 7 ', 12, 3.0, 2.6, 'Д''Артаньян', ' 56 '");
+    const SqlRow row = db->select(select).first();
+    int rows = 0;
+    db->forEachRow(select, {}, [&](const SqlCursor& cursor) {
+        ++rows;
+        for (int i = 0; i < row.fieldCount(); ++i) {
+            EXPECT_EQ(cursor.text(i), row.text(i)) << i;
+            if (i < 6) {
+                EXPECT_EQ(cursor.integer(i), row.integer(i)) << i;
+            }
+        }
+        EXPECT_THROW(cursor.integer(6), SqlError);
+        EXPECT_EQ(cursor.bytes(6), QByteArrayView("Д'Артаньян"));
+        EXPECT_EQ(cursor.bytes(3), QByteArrayView("12"));
+        EXPECT_EQ(cursor.bytes(7).trimmed(), QByteArrayView("56"));
+    });
+    EXPECT_EQ(rows, 1);
+    EXPECT_THROW(db->forEachRow("SELECT * FROM missing", {}, [](const SqlCursor&) {}), SqlError);
 }
 
 // The totals' row functions over a row as stored: NULL and zero of either kind count as zero, text
