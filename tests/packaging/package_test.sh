@@ -16,7 +16,9 @@ deb="$work/out/stavor_${version}_$(dpkg --print-architecture).deb"
 
 # Exactly the program's files, nothing of the tests or the build.
 expected="./usr/bin/stavor
+./usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/stavor/libstavor_jet.so
 ./usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/stavor/libstavor_windows.so
+./usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/stavor/libstavor_xlsx.so
 ./usr/share/applications/ru.stavor.Stavor.desktop
 ./usr/share/doc/stavor/changelog.gz
 ./usr/share/doc/stavor/copyright
@@ -75,7 +77,17 @@ sed -i 's/"Оренбургская область"/"Проверочная об
 "$stavor" totals --home "$work/renamed" --region "Проверочная область" --year 2026 >/dev/null ||
   fail "the shipped reference books in share/stavor are not used"
 
-# The windows library is found from the installed program; the main window reaches its first idle.
-idle=$(QT_QPA_PLATFORM=offscreen LD_PRELOAD="$probe" timeout 120 "$stavor" --home "$work/windows" --demo) || true
+# The windows library is found from the installed program; the main window reaches its first idle
+# without the workbook writer's and the Jet reader's libraries, which load on first use.
+idle=$(QT_QPA_PLATFORM=offscreen LD_PRELOAD="$probe" LD_DEBUG=files LD_DEBUG_OUTPUT="$work/loaded" timeout 120 \
+  "$stavor" --home "$work/windows" --demo) || true
 [ "$idle" = idle ] || fail "the installed windows did not start"
+! grep -hE 'file=([^ ]*/)?lib(xlsxwriter|mdb|stavor_xlsx|stavor_jet)[.]' "$work"/loaded.* || fail "loaded at start"
+
+# The modules are found from the installed program: a workbook is written, a Jet file is read.
+"$stavor" totals --home "$work/fresh" --region "$region" --year 2026 --export >/dev/null || fail "totals --export"
+[ -f "$work/fresh/doc/outstavor.xlsx" ] || fail "no workbook written by the installed writer module"
+jet=$(dirname "$0")/../fixtures/jet/DateTestDatabase.mdb
+! "$stavor" import-jet --home "$work/jet" "$jet" 2>"$work/jet.err" || fail "a foreign Jet file imported"
+grep -q "нет таблицы spobl" "$work/jet.err" || fail "the installed Jet reader: $(cat "$work/jet.err")"
 echo "package $deb checked"

@@ -155,3 +155,6 @@ std::vector<QVariantList> JetTableSource::rows(const QString& table, const QStri
     }
     return out;
 }
+
+// The Jet module's entry (libstavor_jet.so, loaded on the first Jet file): the caller owns the source.
+extern "C" TableSource* stavorOpenJet(const QString& path) { return new JetTableSource(path); }

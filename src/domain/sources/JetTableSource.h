@@ -4,7 +4,8 @@
 
 #include <memory>
 
-// A Jet 3 / Jet 4 (.mdb) file read through libmdb of MDB Tools; never written. Texts arrive as
+// A Jet 3 / Jet 4 (.mdb) file read through libmdb of MDB Tools; never written. It is a module of
+// its own, loaded on the first Jet file: openTableSource makes it. Texts arrive as
 // Unicode (Jet 3 files are taken in the Cyrillic code page), numbers as numbers, flags as flags,
 // dates as date-times.
 class JetTableSource : public TableSource {

@@ -1,7 +1,7 @@
 #include "TableSource.h"
 
-#include "JetTableSource.h"
 #include "SqliteTableSource.h"
+#include "domain/LoadedModule.h"
 #include "domain/db/SqlError.h"
 
 #include <QDir>
@@ -20,6 +20,20 @@ SourceFormat detectFormat(const QString& path) {
     return SourceFormat::Unknown;
 }
 
+namespace {
+
+// MDB Tools is loaded with the Jet reader's module, when a Jet file is first read.
+std::unique_ptr<TableSource> openJetSource(const QString& path) {
+    const ModuleEntry entry = moduleEntry("libstavor_jet.so", "stavorOpenJet");
+    if (!entry.address)
+        throw SourceError(QStringLiteral("Файл %1 не читается: не загружается модуль чтения формата Jet (%2).")
+                              .arg(QDir::toNativeSeparators(path), entry.failure));
+    using Open = TableSource* (*)(const QString&);
+    return std::unique_ptr<TableSource>(reinterpret_cast<Open>(entry.address)(path));
+}
+
+} // namespace
+
 std::unique_ptr<TableSource> openTableSource(const QString& path) {
     const QString shown = QDir::toNativeSeparators(path);
     switch (detectFormat(path)) {
@@ -30,7 +44,7 @@ std::unique_ptr<TableSource> openTableSource(const QString& path) {
             throw SourceError(QStringLiteral("Файл %1 не открывается (%2).").arg(shown, e.text()));
         }
     case SourceFormat::Jet:
-        return std::make_unique<JetTableSource>(path);
+        return openJetSource(path);
     case SourceFormat::Unknown:
         break;
     }

@@ -5,6 +5,7 @@
 #include "PrintLayout.h"
 #include "SpreadsheetError.h"
 #include "Workbook.h"
+#include "domain/LoadedModule.h"
 #include "domain/db/ProgramFolder.h"
 #include "domain/db/PlacedFile.h"
 
@@ -20,16 +21,6 @@ constexpr std::uint8_t kPaperA3 = 8;
 [[noreturn]] void failSaving(const QString& path, const QString& reason) {
     throw SpreadsheetError(
         QStringLiteral("Не удалось сохранить книгу «%1»: %2.").arg(QDir::toNativeSeparators(path), reason));
-}
-
-// Library failures carry the library's own reason; saveXlsx puts it into the Russian message.
-struct LibraryFailure {
-    lxw_error code;
-};
-
-void check(lxw_error code) {
-    if (code != LXW_NO_ERROR)
-        throw LibraryFailure{code};
 }
 
 std::uint8_t borderCode(BorderStyle style) {
@@ -124,23 +115,11 @@ LibrarySheetSetup librarySheetSetup(const Worksheet& sheet) {
 
 namespace {
 
-void writeCells(lxw_worksheet* target, const Worksheet& sheet, const std::vector<lxw_format*>& formats) {
-    // The merge puts the top left cell's format on the whole range; the cells written after it
-    // keep their own.
-    for (const CellRange& m : sheet.mergedRanges())
-        check(worksheet_merge_range(target, m.first().row - 1, lxw_col_t(m.first().column - 1), m.last().row - 1,
-                                    lxw_col_t(m.last().column - 1), "", formats[sheet.formatId(m.first())]));
-    sheet.forEachCell([&](CellAddress cell, const CellValue& value, FormatId formatId) {
-        const lxw_row_t row = cell.row - 1;
-        const lxw_col_t column = lxw_col_t(cell.column - 1);
-        lxw_format* format = formats[formatId];
-        if (value.isNumber())
-            check(worksheet_write_number(target, row, column, value.number(), format));
-        else if (value.isText())
-            check(worksheet_write_string(target, row, column, value.text().toUtf8().constData(), format));
-        else
-            check(worksheet_write_blank(target, row, column, format));
-    });
+constexpr const char* kWriterModule = "libstavor_xlsx.so";
+
+LibraryRange libraryRange(const CellRange& range) {
+    return {lxw_row_t(range.first().row - 1), lxw_row_t(range.last().row - 1), lxw_col_t(range.first().column - 1),
+            lxw_col_t(range.last().column - 1)};
 }
 
 std::uint8_t chartType(SheetChart::Kind kind) {
@@ -152,81 +131,75 @@ std::uint8_t chartType(SheetChart::Kind kind) {
     return LXW_CHART_COLUMN;
 }
 
-void setRange(lxw_chart_series* series, const std::string& sheet, const CellRange& range, bool categories) {
-    const auto set = categories ? chart_series_set_categories : chart_series_set_values;
-    set(series, sheet.c_str(), range.first().row - 1, lxw_col_t(range.first().column - 1), range.last().row - 1,
-        lxw_col_t(range.last().column - 1));
+LibraryChart libraryChart(const SheetChart& c) {
+    LibraryChart chart;
+    chart.type = chartType(c.kind);
+    chart.title = c.title.toStdString();
+    chart.valueAxisTitle = c.valueAxisTitle.toStdString();
+    for (const SheetChart::Series& s : c.series)
+        chart.series.push_back({s.name.toStdString(), libraryRange(s.categories), libraryRange(s.values)});
+    chart.row = lxw_row_t(c.anchor.row - 1);
+    chart.column = lxw_col_t(c.anchor.column - 1);
+    return chart;
 }
 
-// The library copies every name and range it is given.
-void writeCharts(lxw_workbook* book, lxw_worksheet* target, const Worksheet& sheet) {
-    const std::string sheetName = sheet.name().toStdString();
-    for (const SheetChart& c : sheet.charts()) {
-        lxw_chart* chart = workbook_add_chart(book, chartType(c.kind));
-        if (!chart)
-            throw LibraryFailure{LXW_ERROR_MEMORY_MALLOC_FAILED};
-        chart_title_set_name(chart, c.title.toUtf8().constData());
-        chart_axis_set_name(chart->y_axis, c.valueAxisTitle.toUtf8().constData());
-        chart_legend_set_position(chart, LXW_CHART_LEGEND_BOTTOM);
-        for (const SheetChart::Series& s : c.series) {
-            lxw_chart_series* series = chart_add_series(chart, nullptr, nullptr);
-            if (!series)
-                throw LibraryFailure{LXW_ERROR_MEMORY_MALLOC_FAILED};
-            setRange(series, sheetName, s.categories, true);
-            setRange(series, sheetName, s.values, false);
-            chart_series_set_name(series, s.name.toUtf8().constData());
+LibrarySheet librarySheet(const Worksheet& sheet) {
+    LibrarySheet out;
+    out.name = sheet.name().toStdString();
+    out.setup = librarySheetSetup(sheet);
+    for (const CellRange& m : sheet.mergedRanges())
+        out.merges.emplace_back(libraryRange(m), sheet.formatId(m.first()));
+    for (const SheetChart& chart : sheet.charts())
+        out.charts.push_back(libraryChart(chart));
+    if (const std::optional<CellRange>& filter = sheet.autoFilter())
+        out.autoFilter = libraryRange(*filter);
+    return out;
+}
+
+void visitCells(const Worksheet& sheet, const std::function<void(const LibraryCell&)>& write) {
+    sheet.forEachCell([&](CellAddress cell, const CellValue& value, FormatId format) {
+        LibraryCell c{lxw_row_t(cell.row - 1), lxw_col_t(cell.column - 1), LibraryCell::Blank, 0, nullptr, format};
+        QByteArray text;
+        if (value.isNumber()) {
+            c.kind = LibraryCell::Number;
+            c.number = value.number();
+        } else if (value.isText()) {
+            text = value.text().toUtf8();
+            c.kind = LibraryCell::Text;
+            c.text = text.constData();
         }
-        check(worksheet_insert_chart(target, c.anchor.row - 1, lxw_col_t(c.anchor.column - 1), chart));
-    }
+        write(c);
+    });
 }
 
-struct LibraryWorkbook {
-    lxw_workbook* book;
-    ~LibraryWorkbook() {
-        if (book)
-            lxw_workbook_free(book);
-    }
-};
-
-void writeFile(const Workbook& book, const QString& fileName) {
-    lxw_workbook_options options{};
-    LibraryWorkbook file{workbook_new_opt(QFile::encodeName(fileName).constData(), &options)};
-    if (!file.book)
-        throw LibraryFailure{LXW_ERROR_MEMORY_MALLOC_FAILED};
-    std::vector<lxw_format*> formats;
+LibraryBook libraryBook(const Workbook& book) {
+    LibraryBook out;
     for (FormatId id = 0; id < book.formats().size(); ++id)
-        formats.push_back(applyLibraryFormat(file.book, libraryFormat(book.formats().at(id))));
-    for (int i = 0; i < book.sheetCount(); ++i) {
-        const Worksheet& sheet = book.sheetAt(i);
-        lxw_worksheet* target = workbook_add_worksheet(file.book, sheet.name().toUtf8().constData());
-        if (!target)
-            throw LibraryFailure{LXW_ERROR_SHEETNAME_LENGTH_EXCEEDED};
-        check(applyLibrarySheetSetup(target, librarySheetSetup(sheet)));
-        writeCells(target, sheet, formats);
-        writeCharts(file.book, target, sheet);
-        if (const std::optional<CellRange>& filter = sheet.autoFilter())
-            check(worksheet_autofilter(target, filter->first().row - 1, lxw_col_t(filter->first().column - 1),
-                                       filter->last().row - 1, lxw_col_t(filter->last().column - 1)));
-        if (i == book.activeSheet())
-            worksheet_activate(target);
-    }
-    // workbook_close frees the workbook whatever it returns.
-    lxw_workbook* closing = std::exchange(file.book, nullptr);
-    check(workbook_close(closing));
+        out.formats.push_back(libraryFormat(book.formats().at(id)));
+    for (int i = 0; i < book.sheetCount(); ++i)
+        out.sheets.push_back(librarySheet(book.sheetAt(i)));
+    out.activeSheet = std::size_t(book.activeSheet());
+    out.forEachCell = [&book](std::size_t sheet, const std::function<void(const LibraryCell&)>& write) {
+        visitCells(book.sheetAt(int(sheet)), write);
+    };
+    return out;
+}
+
+// Written by the writer module; a failure names the file.
+void writeFile(const Workbook& book, const QString& fileName, const QString& shownPath) {
+    const ModuleEntry entry = moduleEntry(kWriterModule, "stavorWriteXlsx");
+    if (!entry.address)
+        failSaving(shownPath, QStringLiteral("не загружается модуль записи книг (%1)").arg(entry.failure));
+    const auto write = reinterpret_cast<decltype(&stavorWriteXlsx)>(entry.address);
+    if (const char* failure = write(libraryBook(book), QFile::encodeName(fileName).constData()))
+        failSaving(shownPath, QStringLiteral("ошибка записи (%1)").arg(QString::fromUtf8(failure)));
 }
 
 } // namespace
 
 void saveXlsx(const Workbook& book, const QString& path) {
     try {
-        writeInPlace(path, [&book](const QString& temporary) {
-            try {
-                writeFile(book, temporary);
-            } catch (const LibraryFailure& failure) {
-                throw PlacingFailure{
-                    QStringLiteral("ошибка записи (%1)").arg(QString::fromUtf8(lxw_strerror(failure.code)))};
-            }
-        });
+        writeInPlace(path, [&](const QString& temporary) { writeFile(book, temporary, path); });
     } catch (const PlacingFailure& failure) {
         failSaving(path, failure.reason);
     }

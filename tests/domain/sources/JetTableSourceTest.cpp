@@ -1,6 +1,5 @@
 #include "SourceFiles.h"
 #include "domain/sources/TableSource.h"
-#include "domain/sources/JetTableSource.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -16,7 +15,9 @@ QDateTime day(int y, int m, int d) { return QDateTime(QDate(y, m, d), QTime(0, 0
 
 TEST(JetTableSourceTest, ReadsTheFixturesTableColumnsAndEveryValue) {
     const QByteArray before = fileBytes(kFixture);
-    JetTableSource jet(kFixture);
+    // Through the loaded module, as the program reads it.
+    const std::unique_ptr<TableSource> source = openTableSource(kFixture);
+    TableSource& jet = *source;
     EXPECT_EQ(jet.tableNames(), QStringList{"DateTest"});
     const QStringList columns{"IDCol", "DateTimeCol", "DateCol", "TimeCol", "LongTextCol", "ShortTextCol"};
     EXPECT_EQ(jet.columnNames("datetest"), columns);
@@ -45,11 +46,11 @@ TEST(JetTableSourceTest, ReadsTheFixturesTableColumnsAndEveryValue) {
 }
 
 TEST(JetTableSourceTest, MissingTablesAndColumnsAreNamed) {
-    JetTableSource jet(kFixture);
+    const std::unique_ptr<TableSource> jet = openTableSource(kFixture);
     for (const auto& [table, column, message] :
          {std::tuple{"spobl", "kod", "нет таблицы spobl"}, {"DateTest", "kod", "нет столбца kod"}}) {
         try {
-            jet.rows(table, {column});
+            jet->rows(table, {column});
             ADD_FAILURE() << table;
         } catch (const SourceError& e) {
             EXPECT_TRUE(e.text().contains(message)) << e.what();
