@@ -108,16 +108,16 @@ DynamicsChart classesByBreed(const ComparisonCells& cells, const DynamicsLevel& 
     return table;
 }
 
-DynamicsChart classesByYear(const ComparisonCells& cells, const DynamicsLevel& region) {
+DynamicsChart classesByYear(const ComparisonCells& cells, const DynamicsLevel& level) {
     DynamicsChart table{SheetChart::StackedColumn, QStringLiteral("Классный состав коров по годам"), QStringLiteral("гол."),
                         cowClassNames(), yearNames(cells.comparison()), {}};
     for (size_t y = 0; y < size_t(cells.comparison().years.size()); ++y)
-        table.values << cowClasses(cells, region, y);
+        table.values << cowClasses(cells, level, y);
     return table;
 }
 
 // Table 3, the herd's total row: its seven live-weight classes, columns 2 to 8.
-DynamicsChart cowsByWeight(const ComparisonCells& cells, const DynamicsLevel& region) {
+DynamicsChart cowsByWeight(const ComparisonCells& cells, const DynamicsLevel& level) {
     const QStringList columns = headerCaptions(3).columns;
     DynamicsChart table{SheetChart::Column, QStringLiteral("Коровы по живой массе, гол."), QStringLiteral("гол."),
                         yearNames(cells.comparison()), columns.mid(1, 7), {}};
@@ -125,14 +125,14 @@ DynamicsChart cowsByWeight(const ComparisonCells& cells, const DynamicsLevel& re
     for (int column = 2; column <= 8; ++column) {
         QList<double> years;
         for (size_t y = 0; y < size_t(cells.comparison().years.size()); ++y)
-            years << cells.value(3, region, herd, column, y);
+            years << cells.value(3, level, herd, column, y);
         table.values << years;
     }
     return table;
 }
 
 // Tables 3 and 5: the average live weight of cows and bulls, and the bulls' average score.
-DynamicsChart meansByYear(const ComparisonCells& cells, const DynamicsLevel& region, bool score) {
+DynamicsChart meansByYear(const ComparisonCells& cells, const DynamicsLevel& level, bool score) {
     const QString herd = rowCaptions(3).last();
     const QString bulls = rowCaptions(5).last();
     DynamicsChart table{SheetChart::Line,
@@ -141,8 +141,8 @@ DynamicsChart meansByYear(const ComparisonCells& cells, const DynamicsLevel& reg
                         score ? QStringList{QStringLiteral("Быки")} : QStringList{QStringLiteral("Коровы"), QStringLiteral("Быки")},
                         yearNames(cells.comparison()), {}};
     for (size_t y = 0; y < size_t(cells.comparison().years.size()); ++y)
-        table.values << (score ? QList<double>{cells.value(5, region, bulls, 13, y)}
-                               : QList<double>{cells.value(3, region, herd, 10, y), cells.value(5, region, bulls, 12, y)});
+        table.values << (score ? QList<double>{cells.value(5, level, bulls, 13, y)}
+                               : QList<double>{cells.value(3, level, herd, 10, y), cells.value(5, level, bulls, 12, y)});
     return table;
 }
 
