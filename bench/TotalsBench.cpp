@@ -17,11 +17,11 @@
 #include "domain/spreadsheet/Workbook.h"
 #include "domain/spreadsheet/XlsxWriter.h"
 #include "domain/tables/CrossTableChecks.h"
-#include "domain/totals/LevelSums.h"
 #include "domain/totals/RegionalTotals.h"
 #include "domain/totals/TotalsExport.h"
 #include "domain/totals/TotalsLog.h"
-#include "domain/totals/TotalsRules.h"
+#include "RegionGenerator.h"
+#include "TotalsFloorQuery.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -50,36 +50,6 @@ constexpr int kYears = 10;
 constexpr int kFirstYear = 2017;
 constexpr int kLastYear = kFirstYear + kYears - 1;
 const QString kRegion = QStringLiteral("Оренбургская область");
-
-// Farms of eight breeds each, 25 to a district; categories cycle through ordinary and breeding farms.
-void fillTable(SqlEngine& db, int table, int titlesPerYear) {
-    const QStringList columns = Schema::dataColumns(table);
-    QStringList values;
-    for (int k = 0; k < columns.size(); ++k)
-        values << QStringLiteral("((i*31+%1*17)%200)+1").arg(k);
-    const QString farm = QStringLiteral("((i%%1)/8)").arg(titlesPerYear);
-    const QString title = QStringLiteral("56,%1/25+1,%1+1,"
-                                         "CASE %1%6 WHEN 0 THEN 11 WHEN 1 THEN 12 WHEN 2 THEN 21 WHEN 3 THEN 22 "
-                                         "WHEN 4 THEN 23 ELSE 24 END,i%8+1,%2+i/%3")
-                              .arg(farm, QString::number(kFirstYear), QString::number(titlesPerYear));
-    db.execute(QStringLiteral("INSERT INTO %1(%2,oblm,rnm,khm,kkhm,porm,godm) "
-                              "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i+1 FROM n WHERE i<%3) "
-                              "SELECT %4,%5 FROM n")
-                   .arg(Schema::dataTable(table), columns.join(u','), QString::number(titlesPerYear * kYears - 1),
-                        values.join(u','), title));
-}
-
-// Names for the districts and farms fillTable uses: the consistency report lists only named titles.
-void addNames(SqlEngine& db, int titlesPerYear) {
-    const int farms = titlesPerYear / 8;
-    const QString numbers =
-        QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i+1 FROM n WHERE i<%1) ");
-    db.execute(QStringLiteral("INSERT INTO kodra(kodr,kodraj,im) %1SELECT 56,i+1,'Район '||(i+1) FROM n")
-                   .arg(numbers.arg((farms - 1) / 25)));
-    db.execute(
-        QStringLiteral("INSERT INTO kodxoz(kodr,kodraj,kodx,im) %1SELECT 56,i/25+1,i+1,'Хозяйство '||(i+1) FROM n")
-            .arg(numbers.arg(farms - 1)));
-}
 
 class SilentLog : public TotalsLog {
 public:
@@ -129,38 +99,6 @@ Timing runProcess(const QString& program, const QStringList& arguments, const QS
     return t;
 }
 
-// The floor's arithmetic of one level in SQL: its parts grouped by its title columns.
-QString levelSelect(const QString& values, const TotalsLevel& level) {
-    QStringList keys{QStringLiteral("oblm")};
-    if (level.byCategory)
-        keys << QStringLiteral("kkhm");
-    if (level.byBreed)
-        keys << QStringLiteral("porm");
-    keys << QStringLiteral("godm");
-    const QString category = level.byCategory ? QStringLiteral("kkhm") : level.breedingOnly ? QStringLiteral("20")
-                                                                                          : QStringLiteral("0");
-    const QString breed = level.byBreed ? QStringLiteral("porm") : QStringLiteral("0");
-    const QString where = level.breedingOnly ? QStringLiteral(" WHERE kkhm IN (21,22,23,24)") : QString();
-    return QStringLiteral("SELECT %1,oblm,%2 AS kkhm,%3 AS porm,godm FROM parts%4 GROUP BY %5")
-        .arg(values, category, breed, where, keys.join(u','));
-}
-
-// Every level's total row of one region and year (bound) in one statement: the farm rows summed
-// once per category and breed, every level adding up these parts.
-QString levelsQuery(int table) {
-    QStringList parts, values;
-    for (const TotalsColumnRule& rule : totalsColumnRules(table)) {
-        parts << rule.partsSql();
-        values << QStringLiteral("%1 AS %2").arg(rule.levelSql(), rule.column);
-    }
-    QStringList levels;
-    for (const TotalsLevel& level : totalsLevels(table))
-        levels << levelSelect(values.join(u','), level);
-    return QStringLiteral("WITH parts AS (SELECT %1,oblm,kkhm,porm,godm FROM %2 WHERE oblm=? AND godm=? "
-                          "GROUP BY oblm,kkhm,porm,godm) %3")
-        .arg(parts.join(u','), Schema::dataTable(table), levels.join(QStringLiteral(" UNION ALL ")));
-}
-
 // The computation's floor: the same nine tables, one INSERT…SELECT each, in one transaction.
 class BareComputation {
 public:
@@ -171,7 +109,7 @@ public:
             QStringList columns = Schema::dataColumns(t);
             columns << QStringLiteral("oblm,kkhm,porm,godm");
             sql_.push_back(QStringLiteral("INSERT INTO %1(%2) %3")
-                               .arg(Schema::totalsTable(t), columns.join(u','), levelsQuery(t))
+                               .arg(Schema::totalsTable(t), columns.join(u','), floorLevelsQuery(t))
                                .toStdString());
         }
     }
@@ -463,9 +401,10 @@ void measureRegion(int titlesPerYear, int runs) {
     Database data(home.path());
     SqlEngine& db = data.db();
     db.transaction([&] {
-        addNames(db, titlesPerYear);
+        const GeneratedRegion region{56, kFirstYear, kYears, titlesPerYear};
+        addRegionNames(db, region);
         for (int t = 1; t <= Schema::kReportTableCount; ++t)
-            fillTable(db, t, titlesPerYear);
+            fillRegionTable(db, t, region);
     });
     // As the program finds the database at its start: the cache is sized for the file then.
     data.reopen();

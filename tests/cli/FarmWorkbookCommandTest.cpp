@@ -65,6 +65,31 @@ TEST(ReferenceCommandsTest, ListSearchAddAndDeleteByFullKey) {
     EXPECT_EQ(runStavor(QStringList{"reference-list", "--home", home.path(), "--book", "nosuch"}).exitCode, 2);
 }
 
+// Region code 0 holds the country's totals: neither a region of that code nor its districts and
+// farms come in by hand.
+TEST(ReferenceCommandsTest, TheCountrysRegionCodeIsNeverAddedByHand) {
+    struct Case {
+        QStringList arguments;
+        int exitCode;
+        const char* says;
+    };
+    const QList<Case> cases{
+        {{"--book", "spobl", "0", "", "Вся страна"}, 2, "Справочник «spobl» только для чтения."},
+        {{"--book", "kodra", "0", "1", "Район страны"}, 1, "Региона с кодом 0 нет в справочнике регионов."},
+        {{"--book", "kodra", "00", "1", "Район страны"}, 1, "Региона с кодом 00 нет в справочнике регионов."},
+        {{"--book", "kodxoz", "0", "1", "1", "Хозяйство страны"}, 1, "Района с кодом 1 нет в регионе с кодом 0."},
+    };
+    TempProgramFolder home;
+    for (const Case& c : cases) {
+        const ProcessRun run = runStavor(QStringList{"reference-add", "--home", home.path()} + c.arguments);
+        EXPECT_EQ(run.exitCode, c.exitCode) << c.arguments.join(' ').toStdString();
+        EXPECT_TRUE(run.err.contains(c.says)) << run.err.toStdString();
+    }
+    for (const char* sql : {"SELECT count(*) FROM spobl WHERE kod=0", "SELECT count(*) FROM kodra WHERE kodr=0",
+                            "SELECT count(*) FROM kodxoz WHERE kodr=0"})
+        EXPECT_EQ(home.db().select(sql).first().integer(0), 0) << sql;
+}
+
 } // namespace
 
 namespace {

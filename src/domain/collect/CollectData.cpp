@@ -94,8 +94,8 @@ QString takenLine(const CollectReceipt& r, const QString& regionName) {
 
 void take(SqlEngine& db, const QString& path, const CollectOptions& options, const QDateTime& now,
           CollectedFile& result) {
-    const QString checksum = checksumOf(path);
     const RegionFile file = readRegionFile(db, path);
+    const QString checksum = checksumOf(path);
     CollectReceipt receipt = receiptOf(file, path, checksum, now);
     bool already = false;
     db.transaction([&] {

@@ -4,17 +4,24 @@
 #include "domain/exchange/SourceLayouts.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QSet>
 #include <set>
 
 namespace {
+
+// A sent file holds one region's year: 50,000 titles a year is beyond the largest region, and such
+// a file stays far below the size bound. Past either a file is refused before it costs minutes
+// and gigabytes.
+constexpr std::size_t kMaxTableRows = 50000;
+constexpr qint64 kMaxFileMegabytes = 512;
 
 [[noreturn]] void refuse(const QString& path, const QString& what) {
     throw SourceError(QStringLiteral("В файле %1 %2.").arg(QDir::toNativeSeparators(path), what));
 }
 
 std::vector<SourceRow> readChecked(TableSource& source, const SourceTableSpec& table) {
-    std::vector<SourceRow> rows = readRows(source, table);
+    std::vector<SourceRow> rows = readRows(source, table, kMaxTableRows);
     for (const SourceRow& row : rows)
         if (!row.problem.isEmpty())
             refuse(source.filePath(), rowPlace(table, row) + QStringLiteral(": ") + row.problem);
@@ -96,6 +103,12 @@ QList<SourceTableSpec> regionFileLayout() {
 }
 
 RegionFile readRegionFile(SqlEngine& db, const QString& path) {
+    const qint64 megabytes = QFileInfo(path).size() / (1024 * 1024);
+    if (megabytes >= kMaxFileMegabytes)
+        throw SourceError(QStringLiteral("Файл %1 слишком велик для файла региона: %2 МБ, допустимо меньше %3 МБ.")
+                              .arg(QDir::toNativeSeparators(path))
+                              .arg(megabytes)
+                              .arg(kMaxFileMegabytes));
     const std::unique_ptr<TableSource> source = openTableSource(path);
     requireLayout(*source, regionFileLayout());
     RegionFile file;

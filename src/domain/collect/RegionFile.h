@@ -21,10 +21,10 @@ struct RegionFile {
     int titleCount() const;
 };
 
-// Reads the file through the reader of its format. A file that cannot be read, lacks a table or
-// column, holds a value that does not fit or a title twice, mixes regions or years, has no report
-// rows or names a region the reference book lacks throws SourceError naming the file and what is
-// wrong; nothing is written.
+// Reads the file through the reader of its format. A file that cannot be read, is too large or has
+// too many rows in a table, lacks a table or column, holds a value that does not fit or a title
+// twice, mixes regions or years, has no report rows or names a region the reference book lacks
+// throws SourceError naming the file and what is wrong; nothing is written.
 RegionFile readRegionFile(SqlEngine& db, const QString& path);
 
 // The tables a sent file must hold, in the order they are written.

@@ -10,6 +10,8 @@ class SqlEngine;
 namespace Schema {
 
 constexpr int kReportTableCount = 9;
+// The region code of the country's total rows ("Все регионы"): no region may have it.
+constexpr qint64 kCountryRegionCode = 0;
 
 QString dataTable(int table);    // "tmjs1" … "tmjs9"
 QString totalsTable(int table);  // "stmjs1" … "stmjs9"

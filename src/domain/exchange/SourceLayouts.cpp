@@ -20,6 +20,14 @@ SourceTableSpec book(const char* name, Names keys, Names codes, Names texts) {
     return shape;
 }
 
+// The column of the region's code, whose value may not be the country's.
+SourceTableSpec regionCoded(SourceTableSpec shape, const char* column) {
+    for (SourceColumn& c : shape.columns)
+        if (c.name == QLatin1String(column))
+            c.regionCode = true;
+    return shape;
+}
+
 SourceTableSpec withSending(SourceTableSpec shape, bool hasDateSend) {
     add(shape, {"send"}, ValueKind::Flag);
     if (hasDateSend)
@@ -33,7 +41,7 @@ SourceTableSpec makeReportTable(int t) {
         shape.columns.append({column, ValueKind::Number});
     for (const QString& column : Schema::titleColumns())
         shape.columns.append({column, ValueKind::Code});
-    return withSending(shape, Schema::hasDateSend(t));
+    return withSending(regionCoded(shape, "oblm"), Schema::hasDateSend(t));
 }
 
 } // namespace
@@ -42,7 +50,7 @@ namespace SourceLayouts {
 
 const QList<SourceTableSpec>& referenceBooks() {
     static const QList<SourceTableSpec> books{
-        book("spobl", {"kod"}, {"kod"}, {"kodb", "im"}),
+        regionCoded(book("spobl", {"kod"}, {"kod"}, {"kodb", "im"}), "kod"),
         book("sppor", {"kod"}, {"gr", "kod"}, {"im", "kodb", "udl1", "gru", "stj", "grj"}),
         book("sklin", {"kod"}, {"gr", "kod"}, {"im", "gkp"}),
         book("kodup", {"kodup"}, {"kodup"}, {"kodu"}),
@@ -54,18 +62,20 @@ const QList<SourceTableSpec>& referenceBooks() {
 }
 
 const SourceTableSpec& districts() {
-    static const SourceTableSpec shape = withSending(book("kodra", {"kodr", "kodraj"}, {"kodr", "kodraj"}, {"im"}), true);
+    static const SourceTableSpec shape =
+        withSending(regionCoded(book("kodra", {"kodr", "kodraj"}, {"kodr", "kodraj"}, {"im"}), "kodr"), true);
     return shape;
 }
 
 const SourceTableSpec& farms() {
     static const SourceTableSpec shape =
-        withSending(book("kodxoz", {"kodr", "kodraj", "kodx"}, {"kodr", "kodraj", "kodx"}, {"im"}), true);
+        withSending(regionCoded(book("kodxoz", {"kodr", "kodraj", "kodx"}, {"kodr", "kodraj", "kodx"}, {"im"}), "kodr"),
+                    true);
     return shape;
 }
 
 const SourceTableSpec& settings() {
-    static const SourceTableSpec shape = book("k1obl", {}, {"cobl"}, {"god"});
+    static const SourceTableSpec shape = regionCoded(book("k1obl", {}, {"cobl"}, {"god"}), "cobl");
     return shape;
 }
 

@@ -1,5 +1,7 @@
 #include "SourceTables.h"
 
+#include "domain/db/Schema.h"
+
 #include <QDir>
 #include <optional>
 #include <cmath>
@@ -66,7 +68,12 @@ QVariant convert(const QVariant& raw, const SourceColumn& column, bool isKey, QS
         return {};
     }
     if (column.kind == ValueKind::Code) {
-        if (const auto code = codeValue(raw))
+        const auto code = codeValue(raw);
+        if (code && column.regionCode && *code == Schema::kCountryRegionCode)
+            problem = QStringLiteral("код региона %1 в столбце %2 отведён итогам по всем регионам")
+                          .arg(*code)
+                          .arg(column.name);
+        if (code)
             return *code;
         problem = QStringLiteral("код «%1» в столбце %2 не является числом").arg(raw.toString(), column.name);
         return {};
@@ -104,10 +111,16 @@ void requireLayout(TableSource& source, const QList<SourceTableSpec>& tables) {
                               .arg(QDir::toNativeSeparators(source.filePath()), missing.join(QStringLiteral("; "))));
 }
 
-std::vector<SourceRow> readRows(TableSource& source, const SourceTableSpec& table) {
+std::vector<SourceRow> readRows(TableSource& source, const SourceTableSpec& table, std::size_t maxRows) {
+    const std::vector<QVariantList> read =
+        source.rows(table.name, table.columnNames(), maxRows == kAnyRowCount ? maxRows : maxRows + 1);
+    if (read.size() > maxRows)
+        throw SourceError(QStringLiteral("В файле %1 таблица %2 длиннее допустимого: больше %3 строк.")
+                              .arg(QDir::toNativeSeparators(source.filePath()), table.name)
+                              .arg(maxRows));
     std::vector<SourceRow> out;
     int number = 0;
-    for (const QVariantList& raw : source.rows(table.name, table.columnNames())) {
+    for (const QVariantList& raw : read) {
         SourceRow row{++number, {}, {}};
         for (int i = 0; i < table.columns.size(); ++i) {
             const SourceColumn& column = table.columns.at(i);

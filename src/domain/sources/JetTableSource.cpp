@@ -127,7 +127,7 @@ QStringList JetTableSource::columnNames(const QString& table) {
     return names;
 }
 
-std::vector<QVariantList> JetTableSource::rows(const QString& table, const QStringList& columns) {
+std::vector<QVariantList> JetTableSource::rows(const QString& table, const QStringList& columns, std::size_t maxRows) {
     TableDef def(findTable(file_->mdb, table, path_));
     const QList<MdbColumn*> all = readable(def, table, path_).columns();
     QList<int> wanted; // position in `all` of each requested column
@@ -147,7 +147,7 @@ std::vector<QVariantList> JetTableSource::rows(const QString& table, const QStri
         mdb_bind_column(def.def, i + 1, buffers[size_t(i)].data(), &lengths[size_t(i)]);
     mdb_rewind_table(def.def);
     std::vector<QVariantList> out;
-    while (mdb_fetch_row(def.def)) {
+    while (out.size() < maxRows && mdb_fetch_row(def.def)) {
         QVariantList values;
         for (int i : wanted)
             values << cellValue(file_->mdb, all.at(i), buffers[size_t(i)].constData(), lengths[size_t(i)]);

@@ -18,7 +18,7 @@ public:
     QString filePath() const override { return path_; }
     QStringList tableNames() override;
     QStringList columnNames(const QString& table) override;
-    std::vector<QVariantList> rows(const QString& table, const QStringList& columns) override;
+    std::vector<QVariantList> rows(const QString& table, const QStringList& columns, std::size_t maxRows) override;
 
 private:
     struct File; // the open libmdb handle

@@ -3,6 +3,7 @@
 #include "domain/db/SqlError.h"
 
 #include <QDir>
+#include <limits>
 
 namespace {
 
@@ -41,12 +42,14 @@ QStringList SqliteTableSource::columnNames(const QString& table) {
     });
 }
 
-std::vector<QVariantList> SqliteTableSource::rows(const QString& table, const QStringList& columns) {
+std::vector<QVariantList> SqliteTableSource::rows(const QString& table, const QStringList& columns, std::size_t maxRows) {
     QStringList names;
     for (const QString& c : columns)
         names << quoted(c);
+    // The engine reads a negative limit as none.
+    const qint64 limit = maxRows > std::size_t(std::numeric_limits<qint64>::max()) ? -1 : qint64(maxRows);
     const SqlResult result = reading(filePath(), [&] {
-        return engine_.select(QStringLiteral("SELECT %1 FROM %2").arg(names.join(u','), quoted(table)));
+        return engine_.select(QStringLiteral("SELECT %1 FROM %2 LIMIT ?").arg(names.join(u','), quoted(table)), {limit});
     });
     std::vector<QVariantList> out;
     out.reserve(size_t(result.size()));

@@ -11,7 +11,7 @@ public:
     QString filePath() const override { return engine_.filePath(); }
     QStringList tableNames() override;
     QStringList columnNames(const QString& table) override;
-    std::vector<QVariantList> rows(const QString& table, const QStringList& columns) override;
+    std::vector<QVariantList> rows(const QString& table, const QStringList& columns, std::size_t maxRows) override;
 
 private:
     SqlEngine engine_;

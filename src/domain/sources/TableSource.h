@@ -17,8 +17,9 @@ public:
     virtual QString filePath() const = 0;
     virtual QStringList tableNames() = 0;
     virtual QStringList columnNames(const QString& table) = 0;
-    // Every row of `table`, with the values of `columns` in that order (null where empty).
-    virtual std::vector<QVariantList> rows(const QString& table, const QStringList& columns) = 0;
+    // The rows of `table`, the first `maxRows` of them, with the values of `columns` in that order
+    // (null where empty): reading stops there, so a huge file costs no more than that.
+    virtual std::vector<QVariantList> rows(const QString& table, const QStringList& columns, std::size_t maxRows) = 0;
 };
 
 // The source cannot be read: not a database, or damaged. The text is Russian and names the file.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QtGlobal>
+#include "domain/db/Schema.h"
 
 class SqlEngine;
 class TotalsLog;
@@ -10,7 +10,7 @@ class TotalsLog;
 // the reference book has it (the codes start at 1), the column stays an integer as every reader
 // expects, and a single region's workbook, which reads its own code's rows, never meets them.
 struct TotalsScope {
-    static constexpr qint64 kAllRegions = 0;
+    static constexpr qint64 kAllRegions = Schema::kCountryRegionCode;
 
     qint64 regionCode = 0;
     int year = 0;

@@ -73,11 +73,14 @@ TEST_F(ReferenceBookWindowTest, EachBookReloadsTheWindowWithItsCaptionColumnsAnd
     EXPECT_FALSE(child<QToolButton>("SpdBtnSave")->isVisible());
     EXPECT_TRUE(child<QToolButton>("SpdBtnAdd")->isVisible());
 
-    window.openBook("sppor");
+    // Read-only books; no region is added by hand, so the country's code 0 stays its totals'.
+    for (const char* book : {"spobl", "sppor"}) {
+        window.openBook(book);
+        for (const char* b : {"SpdBtnAdd", "SpdBtnEdit", "SpdBtnDelete"})
+            EXPECT_FALSE(child<QToolButton>(b)->isVisible()) << book << ' ' << b;
+    }
     EXPECT_EQ(window.windowTitle(), "Кодификатор ПОРОД МЯСНОГО НАПРАВЛЕНИЯ КРС");
     EXPECT_EQ(captions(), QStringList({"Код", "Наименование породы"}));
-    for (const char* b : {"SpdBtnAdd", "SpdBtnEdit", "SpdBtnDelete"})
-        EXPECT_FALSE(child<QToolButton>(b)->isVisible()) << b;
     // Lines set no prompt: the label and the list keep the breeds'.
     window.openBook("sklin");
     EXPECT_EQ(child<QLabel>("lblSearch")->text(), "Укажите нужный Вам код ПОРОДЫ");

@@ -17,6 +17,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -114,16 +115,22 @@ TEST_F(CollectDataTest, AFileThatIsNotOneRegionsYearIsRefusedAndChangesNothing) 
         QStringList statements;
         const char* says;
     };
+    // Every row of the file moved to another region code.
+    const auto movedTo = [](int region) {
+        QStringList statements{QString("UPDATE kodra SET kodr=%1").arg(region),
+                               QString("UPDATE kodxoz SET kodr=%1").arg(region)};
+        for (int t = 1; t <= Schema::kReportTableCount; ++t)
+            statements << QString("UPDATE %1 SET oblm=%2").arg(Schema::dataTable(t)).arg(region);
+        return statements;
+    };
     const QList<Case> cases{
         {"two regions", {"UPDATE tmjs2 SET oblm=57 WHERE khm=2"}, "строки разных регионов (56, 57)"},
         {"two years", {"UPDATE tmjs5 SET godm=2025 WHERE khm=1"}, "таблицы разных лет (2025, 2026)"},
         {"no tmjs4", {"DROP TABLE tmjs4"}, "нет таблицы tmjs4"},
         {"a column short", {"ALTER TABLE tmjs6 DROP COLUMN tm6t36"}, "в таблице tmjs6 нет столбца tm6t36"},
-        {"unknown region", {"UPDATE kodra SET kodr=999", "UPDATE kodxoz SET kodr=999",
-                            "UPDATE tmjs1 SET oblm=999", "UPDATE tmjs2 SET oblm=999", "UPDATE tmjs3 SET oblm=999",
-                            "UPDATE tmjs4 SET oblm=999", "UPDATE tmjs5 SET oblm=999", "UPDATE tmjs6 SET oblm=999",
-                            "UPDATE tmjs7 SET oblm=999", "UPDATE tmjs8 SET oblm=999", "UPDATE tmjs9 SET oblm=999"},
-         "регион с кодом 999, которого нет в справочнике"},
+        {"unknown region", movedTo(999), "регион с кодом 999, которого нет в справочнике"},
+        {"the country's code", movedTo(0),
+         "в таблице kodra, строка 1: код региона 0 в столбце kodr отведён итогам по всем регионам"},
         {"no report rows", {"DELETE FROM tmjs1", "DELETE FROM tmjs2", "DELETE FROM tmjs3", "DELETE FROM tmjs4",
                             "DELETE FROM tmjs5", "DELETE FROM tmjs6", "DELETE FROM tmjs7", "DELETE FROM tmjs8",
                             "DELETE FROM tmjs9"},
@@ -138,6 +145,36 @@ TEST_F(CollectDataTest, AFileThatIsNotOneRegionsYearIsRefusedAndChangesNothing) 
         EXPECT_TRUE(file.line.contains("Ничего не изменено.")) << c.name;
         EXPECT_EQ(contentsOf(centre.db()), before) << c.name;
         EXPECT_EQ(collectExitCode({file}), 3) << c.name;
+    }
+}
+
+// Past the bounds of one region's year a file is refused before it is read whole: a table of more
+// rows than a region has titles, a file larger than any region sends.
+TEST_F(CollectDataTest, AFileBeyondARegionsBoundsIsRefusedBeforeItIsRead) {
+    struct Case {
+        const char* name;
+        std::function<void(const QString&)> spoil;
+        const char* says;
+    };
+    const QList<Case> cases{
+        {"too many rows",
+         [this](const QString& file) {
+             spoiled(file, {"INSERT INTO tmjs2(oblm,rnm,khm,kkhm,porm,godm) WITH RECURSIVE n(i) AS "
+                            "(SELECT 1 UNION ALL SELECT i+1 FROM n WHERE i<49999) SELECT 56,1,100+i,22,2,2026 FROM n"});
+         },
+         "таблица tmjs2 длиннее допустимого: больше 50000 строк"},
+        {"too large", [](const QString& file) { QFile(file).resize(512LL * 1024 * 1024); },
+         "слишком велик для файла региона: 512 МБ, допустимо меньше 512 МБ"},
+    };
+    for (const Case& c : cases) {
+        RegionInstallation orenburg(56, 2);
+        const QString file = orenburg.send(kMorning);
+        c.spoil(file);
+        const DatabaseContents before = contentsOf(centre.db());
+        const CollectedFile collected = collect(file);
+        EXPECT_EQ(collected.outcome, CollectOutcome::Refused) << c.name;
+        EXPECT_TRUE(collected.line.contains(c.says)) << c.name << ": " << collected.line.toStdString();
+        EXPECT_EQ(contentsOf(centre.db()), before) << c.name;
     }
 }
 

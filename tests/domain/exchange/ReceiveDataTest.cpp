@@ -125,6 +125,34 @@ TEST_F(ReceiveDataTest, ARefusedFileChangesNothingAndTheNextIsStillTaken) {
     EXPECT_EQ(text("SELECT count(*) FROM kodkb WHERE kodr=90"), "1");
 }
 
+// The country's totals are kept under region code 0: a book bringing that code, however written,
+// would make a region of them.
+TEST_F(ReceiveDataTest, ARegionOfTheCountrysCodeRefusesTheFile) {
+    const QList<QVariant> written{"0", "00", " 0 ", 0, 0.0};
+    for (const QVariant& code : written) {
+        QList<SourceTableRows> tables = incomingBooks();
+        tableNamed(tables, "spobl").rows << QVariantList{code, "", "Вся страна"};
+        put("country.mdb", tables);
+        const QString before = books();
+
+        const ReceiveReport report = receive();
+
+        EXPECT_EQ(report.refusedFiles, QStringList{"country.mdb"}) << code.toString().toStdString();
+        ASSERT_EQ(report.lines.size(), 2);
+        EXPECT_TRUE(report.lines.at(1).contains(
+            "в таблице spobl, строка 2: код региона 0 в столбце kod отведён итогам по всем регионам"))
+            << report.lines.at(1).toStdString();
+        EXPECT_EQ(books(), before);
+        QFile::remove(incoming("country.mdb"));
+    }
+    // Code 0 of another book is no region's.
+    QList<SourceTableRows> tables = incomingBooks();
+    tableNamed(tables, "sppor").rows << QVariantList{"2", "0", "Порода 0", "", "", "", "", ""};
+    put("breeds.mdb", tables);
+    EXPECT_TRUE(receive().refusedFiles.isEmpty());
+    EXPECT_EQ(text("SELECT im FROM sppor WHERE kod=0"), "Порода 0");
+}
+
 TEST_F(ReceiveDataTest, AnEmptyFolderOrEmptyTablesReportNothingNew) {
     EXPECT_TRUE(receive().lines.isEmpty());
     QList<SourceTableRows> empty = incomingBooks();

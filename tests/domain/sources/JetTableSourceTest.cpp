@@ -33,15 +33,17 @@ TEST(JetTableSourceTest, ReadsTheFixturesTableColumnsAndEveryValue) {
         {5, dec2021, dec2021, dec2021, "Escaped new line \\r\\n in field", "Escaped new line \\r\\n in field"},
         {6, dec2021, dec2021, dec2021, "New line\r\nin field", "No new line"},
     };
-    const std::vector<QVariantList> rows = jet.rows("DateTest", columns);
+    const std::vector<QVariantList> rows = jet.rows("DateTest", columns, 100);
     ASSERT_EQ(rows.size(), expected.size());
     for (size_t r = 0; r < rows.size(); ++r)
         for (int c = 0; c < columns.size(); ++c)
             EXPECT_EQ(rows[r].at(c), expected[r].at(c)) << "row " << r + 1 << " " << columns.at(c).toStdString();
     EXPECT_EQ(rows[0].at(0).typeId(), QMetaType::LongLong);
 
-    // Asked for fewer columns, in another order and letter case.
-    EXPECT_EQ(jet.rows("DateTest", {"shorttextcol", "IDCOL"}).at(1), (QVariantList{"Year 1999", 2}));
+    // Asked for fewer columns, in another order and letter case, and no more than two rows.
+    const std::vector<QVariantList> two = jet.rows("DateTest", {"shorttextcol", "IDCOL"}, 2);
+    ASSERT_EQ(two.size(), 2u);
+    EXPECT_EQ(two.at(1), (QVariantList{"Year 1999", 2}));
     EXPECT_EQ(fileBytes(kFixture), before);
 }
 
@@ -50,7 +52,7 @@ TEST(JetTableSourceTest, MissingTablesAndColumnsAreNamed) {
     for (const auto& [table, column, message] :
          {std::tuple{"spobl", "kod", "нет таблицы spobl"}, {"DateTest", "kod", "нет столбца kod"}}) {
         try {
-            jet->rows(table, {column});
+            jet->rows(table, {column}, 1);
             ADD_FAILURE() << table;
         } catch (const SourceError& e) {
             EXPECT_TRUE(e.text().contains(message)) << e.what();
