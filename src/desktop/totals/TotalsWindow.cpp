@@ -24,7 +24,6 @@
 namespace {
 
 constexpr int kFirstYear = 2006;
-constexpr int kLastYear = 2020;
 
 class MemoLog : public TotalsLog {
 public:
@@ -49,10 +48,7 @@ TotalsWindow::TotalsWindow(Database& data, QWidget* parent)
     cbChsReg_ = placed(makeChoiceBox({}, this), "cbChsReg", {184, 8, 209, 21});
     Label2_ = placed(new QLabel(QStringLiteral("Выбор года"), this), "Label2", {8, 48, 170, 21});
     cbChsYear_ = placed(makeChoiceBox({}, this), "cbChsYear", {184, 48, 209, 21});
-    QStringList years;
-    for (int year = kFirstYear; year <= kLastYear; ++year)
-        years << QString::number(year);
-    fillChoices(cbChsYear_, years);
+    fillChoices(cbChsYear_, yearList(kFirstYear));
     btnSelect_ = placed(new QPushButton(QStringLiteral("Рассчитать"), this), "btnSelect", {152, 88, 75, 25});
     MemoTest_ = placed(new QPlainTextEdit(this), "MemoTest", {8, 120, 385, 241});
     MemoTest_->setReadOnly(true);
