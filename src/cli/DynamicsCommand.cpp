@@ -2,6 +2,7 @@
 #include "CommandArgs.h"
 #include "Commands.h"
 #include "Console.h"
+#include "TitleOptions.h"
 #include "domain/db/Database.h"
 #include "domain/dynamics/DynamicsWorkbook.h"
 #include "domain/dynamics/YearComparison.h"
@@ -38,9 +39,7 @@ QStringList comparisonLines(const DynamicsComparison& comparison) {
                << QStringLiteral("%, %1").arg(comparison.years.at(y));
     QStringList lines{header.join(u'\t')};
     for (const DynamicsRow& row : comparison.rows) {
-        const QString column = row.columnGroup.isEmpty() ? row.columnCaption
-                                                         : row.columnGroup + QStringLiteral(": ") + row.columnCaption;
-        QStringList cells{QString::number(row.table), row.level.caption, row.rowCaption, column};
+        QStringList cells{QString::number(row.table), row.level.caption, row.rowCaption, row.columnText()};
         for (const std::optional<double>& value : row.values)
             cells << shown(value);
         for (size_t y = 1; y < row.values.size(); ++y)
@@ -51,7 +50,7 @@ QStringList comparisonLines(const DynamicsComparison& comparison) {
 }
 
 int run(const CommandArgs& args) {
-    const QString region = args.value(QStringLiteral("region"));
+    const QString region = regionOrAll(args.value(QStringLiteral("region")));
     const QString year = args.value(QStringLiteral("year"));
     const int earlier = earlierYears(args);
     const auto data = args.openProgramFolder();
@@ -76,8 +75,8 @@ int run(const CommandArgs& args) {
 
 Command dynamicsCommand() {
     return {QStringLiteral("dynamics"),
-            QStringLiteral("Динамика: итоги региона за год в сравнении с прошлыми годами."),
-            {{QStringLiteral("region"), QStringLiteral("НАЗВАНИЕ"), QStringLiteral("регион, как в справочнике регионов")},
+            QStringLiteral("Динамика: итоги региона (или всех регионов) за год в сравнении с прошлыми годами."),
+            {regionOrAllOption(),
              {QStringLiteral("year"), QStringLiteral("ГГГГ"), QStringLiteral("год бонитировки")},
              {QStringLiteral("years"), QStringLiteral("N"), QStringLiteral("число прошлых лет для сравнения, от 1 до 5 (по умолчанию 1)")},
              {QStringLiteral("compute"), QString(), QStringLiteral("рассчитать итоги лет, за которые их нет")},

@@ -1,5 +1,6 @@
 #include "Controls.h"
 
+#include "domain/db/Database.h"
 #include "domain/tables/TitleResolver.h"
 
 #include <QComboBox>
@@ -80,6 +81,20 @@ QPushButton* makeButton(const char* name, const QString& text) {
     auto* button = new QPushButton(text);
     button->setObjectName(QLatin1String(name));
     return button;
+}
+
+QComboBox* makeListChoice(const char* name) {
+    auto* box = new QComboBox;
+    box->setObjectName(QLatin1String(name));
+    box->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    return box;
+}
+
+void presetRegionYear(QComboBox* region, QComboBox* year, const RegionYear& settings) {
+    if (region->currentText().isEmpty())
+        region->setCurrentIndex(region->findText(settings.regionName));
+    if (year->currentText().isEmpty())
+        year->setCurrentText(settings.year);
 }
 
 QComboBox* makeRegionYearChoice(const char* name) {

@@ -10,6 +10,7 @@ class QComboBox;
 class QPushButton;
 class QTableView;
 class QWidget;
+struct RegionYear;
 struct TitleNames;
 
 // The controls several windows share.
@@ -25,10 +26,14 @@ void fitColumns(QTableView* grid, const QList<int>& characters);
 void setGridRows(QStandardItemModel* model, const QList<QStringList>& rows);
 
 QPushButton* makeButton(const char* name, const QString& text);
+// A choice box that takes only its items (a filter), as wide as its longest.
+QComboBox* makeListChoice(const char* name);
 
 // The line that names a title's district, farm, farm category and breed beside its codes.
 QString titleNamesText(const TitleNames& names);
 
+// Shows the settings' region and year in the boxes still empty.
+void presetRegionYear(QComboBox* region, QComboBox* year, const RegionYear& settings);
 // A choice box of a region-and-year row, wide enough for the longest region name.
 QComboBox* makeRegionYearChoice(const char* name);
 // The regions to choose from, headed by the choice of every region; none chosen.

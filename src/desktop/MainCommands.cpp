@@ -12,6 +12,7 @@ const std::vector<MainCommand>& mainCommands() {
         {Command::Compact, "actCompact", "Сжать БД", Picture::Compact},
         {Command::ImportFarmWorkbook, "actImportFarmWorkbook", "Импорт таблиц хозяйства из Excel…", {}},
         {Command::Totals, "actTotals", "Счет по области", {}},
+        {Command::Dynamics, "actDynamics", "Динамика…", {}},
         {Command::Collect, "actCollect", "Сбор данных регионов…", {}},
         {Command::Collected, "actCollected", "Сданные регионы", {}},
         {Command::Clean, "actClean", "Очистить БД", {}},

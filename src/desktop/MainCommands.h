@@ -11,6 +11,7 @@ enum class Command {
     Input,
     ImportFarmWorkbook,
     Totals,
+    Dynamics,
     Receive,
     Send,
     Collect,

@@ -161,7 +161,9 @@ void MainWindow::buildMenuAndToolbar() {
     entry->addAction(action(Command::Input));
     entry->addAction(action(Command::ImportFarmWorkbook));
     correctionActions_ = addItems(entry->addMenu(QStringLiteral("Корректировка")), correctionItems(), correct_);
-    menuBar()->addMenu(QStringLiteral("Счет"))->addAction(action(Command::Totals));
+    QMenu* totals = menuBar()->addMenu(QStringLiteral("Счет"));
+    totals->addAction(action(Command::Totals));
+    totals->addAction(action(Command::Dynamics));
     QMenu* info = menuBar()->addMenu(QStringLiteral("Информация"));
     info->addAction(action(Command::Receive));
     info->addAction(action(Command::Send));

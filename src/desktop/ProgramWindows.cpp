@@ -3,6 +3,7 @@
 #include "KeptWindow.h"
 #include "consistency/ConsistencyWindow.h"
 #include "correction/CorrectionCommands.h"
+#include "dynamics/DynamicsWindow.h"
 #include "entry/EntryOpener.h"
 #include "exchange/CollectedRegionsWindow.h"
 #include "references/ReferenceBookCommands.h"
@@ -14,6 +15,7 @@ ProgramWindows::ProgramWindows(Database& data, Session& session)
     window_.setEntryOpener(entryOpener(data, window_));
     setCorrectionCommands(data, window_);
     setConsistencyCommand(data, window_);
+    setDynamicsCommand(data, window_);
     window_.setCommand(Command::Totals, [this] { totals_.open(); });
     service_.install(window_);
     window_.setCommand(Command::Send, [this] { exchange_.send(); });

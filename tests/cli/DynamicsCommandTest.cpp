@@ -38,6 +38,24 @@ TEST(DynamicsCommandTest, NamesYearsWithoutTotalsAndComputesThemOnRequest) {
     EXPECT_EQ(sheetOf(readXlsx(workbook), "табл1").value("autoFilter").toString().left(3), "A2:");
 }
 
+// `all` compares the country: the rows of every region summed, under "Все регионы".
+TEST(DynamicsCommandTest, ComparesEveryRegionTogether) {
+    TempProgramFolder home;
+    const struct {
+        int region;
+        int year;
+        int graded;
+    } farms[] = {{56, 2025, 40}, {56, 2026, 50}, {2, 2025, 7}, {2, 2026, 3}};
+    for (const auto& f : farms)
+        storeFarmRow(home.db(), 1, FarmTitle{.oblm = f.region, .godm = f.year}, {{"tm101", f.graded}});
+
+    const ProcessRun run = runStavor(
+        {"dynamics", "--home", home.path(), "--region", "all", "--year", "2026", "--compute"});
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_TRUE(run.out.contains("1\tВсе регионы\tВсего КРС\tВсего пробонитировано, гол.\t47\t53\t6\t12.8"))
+        << run.out.join(u'\n').toStdString();
+}
+
 TEST(DynamicsCommandTest, RefusesAWrongNumberOfYears) {
     TempProgramFolder home;
     const QStringList common{"dynamics", "--home", home.path(), "--region", kRegion, "--year", "2026", "--years"};

@@ -112,6 +112,7 @@ TEST_F(CommandWiringTest, EveryMenuItemAndToolbarButtonIsEnabledAndRunsItsComman
         {"Ввод и корректировка/Импорт таблиц хозяйства из Excel…",
          "QFileDialog Таблицы хозяйства"},
         {"Счет/Счет по области", "TFormLogTest Stavor. Счет по области."},
+        {"Счет/Динамика…", "TFormDynamics Динамика"},
         {"Информация/Принять данные", "TFormInformation Информация: "},
         {"toolbar:Принять данные", "TFormInformation Информация: "},
         {"Информация/Отправить данные",

@@ -116,15 +116,15 @@ private:
     static void prepare(QWidget* window) {
         if (auto* view = window->findChild<QTableView*>(QStringLiteral("DBGridCorrect")))
             view->selectRow(0);
-        for (const char* name : {"btnSelect", "btnCheck"})
+        for (const char* name : {"btnSelect", "btnCheck", "btnCompare"})
             if (auto* button = window->findChild<QAbstractButton*>(QLatin1String(name)))
                 button->click();
         QApplication::processEvents();
     }
 
-    // The windows a window opens itself: title editing, then the correction of the listed row.
+    // The windows a window opens itself: title editing, the correction of the listed row, charts.
     void openInner(QWidget* window) {
-        for (const char* name : {"SpdBtnEdit", "btnCorrect"}) {
+        for (const char* name : {"SpdBtnEdit", "btnCorrect", "btnCharts"}) {
             auto* button = window->findChild<QAbstractButton*>(QLatin1String(name));
             if (button && button->isVisible() && button->isEnabled()) {
                 button->click();
@@ -180,7 +180,8 @@ TEST_F(EveryWindowTextTest, NoWindowCutsAText) {
     EXPECT_TRUE(walker.findings.isEmpty()) << walker.findings.join(QLatin1Char('\n')).toStdString();
     for (const char* name : {"TFormTable", "TFormCorrect", "TFormForCorrectTable", "TFormEditTitleTable",
                              "TFormSprav", "TFormLogTest", "TFormSprSost", "TFormCleanDB", "TFormConsistency",
-                             "TFormOption", "TAboutBox", "TFormInformation", "TFormCollected"})
+                             "TFormOption", "TAboutBox", "TFormInformation", "TFormCollected",
+                             "TFormDynamics", "TFormCharts"})
         EXPECT_FALSE(walker.visited.filter(QRegularExpression(QStringLiteral("^%1 ").arg(QLatin1String(name)))).isEmpty())
             << name;
 }

@@ -68,11 +68,7 @@ void ConsistencyWindow::buildControls() {
 }
 
 void ConsistencyWindow::presetFromSettings() {
-    const RegionYear settings = data_.settings().value_or(RegionYear{});
-    if (cbRegion_->currentText().isEmpty())
-        cbRegion_->setCurrentIndex(cbRegion_->findText(settings.regionName));
-    if (cbYear_->currentText().isEmpty())
-        cbYear_->setCurrentText(settings.year);
+    presetRegionYear(cbRegion_, cbYear_, data_.settings().value_or(RegionYear{}));
 }
 
 void ConsistencyWindow::btnCheckClick() {

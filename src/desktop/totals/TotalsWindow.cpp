@@ -1,6 +1,8 @@
 #include "TotalsWindow.h"
 
 #include "desktop/StandardIcons.h"
+#include "desktop/charts/ChartsWindow.h"
+#include "domain/dynamics/YearComparison.h"
 #include "domain/totals/RegionalTotals.h"
 #include "domain/totals/TotalsExport.h"
 #include "domain/totals/TotalsLog.h"
@@ -22,7 +24,6 @@
 namespace {
 
 constexpr int kFirstYear = 2006;
-constexpr int kLastYear = 2020;
 
 class MemoLog : public TotalsLog {
 public:
@@ -47,10 +48,7 @@ TotalsWindow::TotalsWindow(Database& data, QWidget* parent)
     cbChsReg_ = placed(makeChoiceBox({}, this), "cbChsReg", {184, 8, 209, 21});
     Label2_ = placed(new QLabel(QStringLiteral("Выбор года"), this), "Label2", {8, 48, 170, 21});
     cbChsYear_ = placed(makeChoiceBox({}, this), "cbChsYear", {184, 48, 209, 21});
-    QStringList years;
-    for (int year = kFirstYear; year <= kLastYear; ++year)
-        years << QString::number(year);
-    fillChoices(cbChsYear_, years);
+    fillChoices(cbChsYear_, yearList(kFirstYear));
     btnSelect_ = placed(new QPushButton(QStringLiteral("Рассчитать"), this), "btnSelect", {152, 88, 75, 25});
     MemoTest_ = placed(new QPlainTextEdit(this), "MemoTest", {8, 120, 385, 241});
     MemoTest_->setReadOnly(true);
@@ -59,6 +57,7 @@ TotalsWindow::TotalsWindow(Database& data, QWidget* parent)
     sbSave_->setIconSize({24, 24});
     sbSave_->setToolTip(QStringLiteral("Сохранить таблицы в файл"));
     sbSave_->setFocusPolicy(Qt::NoFocus);
+    btnCharts_ = placed(new QPushButton(QStringLiteral("Диаграммы"), this), "btnCharts", {288, 373, 105, 25});
 
     setTabOrder(MemoTest_, cbChsReg_);
     setTabOrder(cbChsReg_, cbChsYear_);
@@ -66,6 +65,7 @@ TotalsWindow::TotalsWindow(Database& data, QWidget* parent)
 
     connect(btnSelect_, &QPushButton::clicked, this, [this] { runCommand([this] { btnSelectClick(); }); });
     connect(sbSave_, &QToolButton::clicked, this, [this] { runCommand([this] { sbSaveClick(); }); });
+    connect(btnCharts_, &QPushButton::clicked, this, [this] { runCommand([this] { btnChartsClick(); }); });
 }
 
 void TotalsWindow::showEvent(QShowEvent* event) {
@@ -76,6 +76,7 @@ void TotalsWindow::showEvent(QShowEvent* event) {
 
 void TotalsWindow::FormShow() {
     sbSave_->setEnabled(false);
+    btnCharts_->setEnabled(false);
     fillRegionsOrAll(cbChsReg_, data_.regionNames());
     const RegionYear settings = data_.settings().value_or(RegionYear{});
     showChoice(cbChsReg_, settings.regionName);
@@ -88,6 +89,7 @@ void TotalsWindow::btnSelectClick() {
     const TotalsCounters counters =
         computeRegionalTotals(data_.db(), cbChsReg_->currentText(), cbChsYear_->currentText(), log);
     sbSave_->setEnabled(counters.anyAdded());
+    btnCharts_->setEnabled(counters.anyAdded());
 }
 
 void TotalsWindow::sbSaveClick() {
@@ -97,6 +99,19 @@ void TotalsWindow::sbSaveClick() {
     MemoLog log(MemoTest_);
     const Workbook book = buildTotalsWorkbook(data_.db(), cbChsReg_->currentText(), cbChsYear_->currentText(), log);
     saveToDocAndShow(book, data_.programFolder(), QString::fromLatin1(kTotalsWorkbookFile));
+}
+
+void TotalsWindow::btnChartsClick() {
+    DynamicsComparison totals;
+    {
+        WaitCursor wait;
+        data_.db().readTransaction(
+            [&] { totals = readYearTotals(data_.db(), cbChsReg_->currentText(), cbChsYear_->currentText()); });
+        if (!charts_)
+            charts_ = new ChartsWindow(data_.programFolder(), this);
+        charts_->showComparison(std::move(totals), DynamicsLevel{});
+    }
+    charts_->exec();
 }
 
 TotalsWindowCommand::TotalsWindowCommand(Database& data, QWidget* parent) : data_(data), parent_(parent) {}

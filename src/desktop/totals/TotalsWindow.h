@@ -2,6 +2,7 @@
 
 #include "desktop/EditingDialog.h"
 
+#include <QPointer>
 #include <memory>
 
 class QComboBox;
@@ -9,10 +10,11 @@ class QLabel;
 class QPlainTextEdit;
 class QPushButton;
 class QToolButton;
+class ChartsWindow;
 class Database;
 
 // "Stavor. Счет по области.": computes the regional totals for the chosen region and year, shows
-// the computation's log and writes the total tables into the totals workbook.
+// the computation's log, writes the total tables into the totals workbook and shows their charts.
 class TotalsWindow : public EditingDialog {
     Q_OBJECT
 public:
@@ -22,6 +24,7 @@ public:
 
     void btnSelectClick();
     void sbSaveClick();
+    void btnChartsClick();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -37,6 +40,8 @@ private:
     QPushButton* btnSelect_;
     QPlainTextEdit* MemoTest_;
     QToolButton* sbSave_;
+    QPushButton* btnCharts_;
+    QPointer<ChartsWindow> charts_;
 };
 
 // The main window's "Счет по области": one window for the whole run, its log cleared at each

@@ -25,30 +25,35 @@ public:
                 return r.values.at(year).value_or(0);
         return 0;
     }
-    // The region's breeds that the totals hold in the year.
-    QList<DynamicsLevel> breeds(size_t year) const {
+    // The level's breeds that the totals hold in the year; a breed's level is its own only breed.
+    QList<DynamicsLevel> breeds(const DynamicsLevel& level, size_t year) const {
         QList<DynamicsLevel> levels;
         for (const DynamicsRow& r : comparison_.rows)
-            if (r.table == 1 && r.level.kind == TotalsBlock::RegionBreed && r.values.at(year) && !levels.contains(r.level))
+            if (r.table == 1 && isBreedOf(r.level, level) && r.values.at(year) && !levels.contains(r.level))
                 levels << r.level;
         return levels;
     }
     const DynamicsComparison& comparison() const { return comparison_; }
 
 private:
+    static bool isBreedOf(const DynamicsLevel& breed, const DynamicsLevel& level) {
+        if (level.breed != 0)
+            return breed == level;
+        switch (level.kind) {
+        case TotalsBlock::Region: return breed.kind == TotalsBlock::RegionBreed;
+        case TotalsBlock::Breeding: return breed.kind == TotalsBlock::BreedingBreed;
+        case TotalsBlock::Category:
+            return breed.kind == TotalsBlock::Category && breed.category == level.category && breed.breed != 0;
+        default: return false;
+        }
+    }
+
     const DynamicsComparison& comparison_;
 };
 
-// A table of the sheet: a heading row of series names, then one row per category.
-struct ChartTable {
-    QString title;
-    QStringList seriesNames;
-    QStringList categories;
-    QList<QList<double>> values; // by category, then series
-};
-
-// Writes the table at row and its chart beside it; returns the row after both.
-int addTableAndChart(Worksheet& sheet, int row, const ChartTable& table, SheetChart chart) {
+// Writes the chart's table at row (a heading row of series names, then one row per category) and
+// the chart beside it; returns the row after both.
+int addTableAndChart(Worksheet& sheet, int row, const DynamicsChart& table) {
     sheet.setValue({row, kDataColumn}, table.title);
     for (int s = 0; s < table.seriesNames.size(); ++s)
         sheet.setValue({row + 1, kDataColumn + 1 + s}, table.seriesNames.at(s));
@@ -58,11 +63,10 @@ int addTableAndChart(Worksheet& sheet, int row, const ChartTable& table, SheetCh
             sheet.setValue({row + 2 + c, kDataColumn + 1 + s}, table.values.at(c).at(s));
     }
     const int last = row + 1 + std::max(1, int(table.categories.size()));
+    SheetChart chart{table.kind, table.title, table.valueAxisTitle, {}, {row, kChartColumn}};
     for (int s = 0; s < table.seriesNames.size(); ++s)
         chart.series << SheetChart::Series{table.seriesNames.at(s), CellRange({row + 2, kDataColumn}, {last, kDataColumn}),
                                            CellRange({row + 2, kDataColumn + 1 + s}, {last, kDataColumn + 1 + s})};
-    chart.title = table.title;
-    chart.anchor = {row, kChartColumn};
     sheet.addChart(chart);
     return row + std::max(kChartRows, last - row + 2);
 }
@@ -90,64 +94,72 @@ QStringList cowClassNames() {
     return {columns.at(4), columns.at(5), columns.at(6), QStringLiteral("Остальные")};
 }
 
-ChartTable classesByBreed(const ComparisonCells& cells) {
+DynamicsChart classesByBreed(const ComparisonCells& cells, const DynamicsLevel& level) {
     const size_t last = size_t(cells.comparison().years.size() - 1);
-    ChartTable table{QStringLiteral("Классный состав коров по породам, %1").arg(cells.comparison().years.last()),
-                     cowClassNames(), {}, {}};
-    for (const DynamicsLevel& breed : cells.breeds(last)) {
-        table.categories << breed.caption;
+    DynamicsChart table{SheetChart::StackedColumn,
+                        QStringLiteral("Классный состав коров по породам, %1").arg(cells.comparison().years.last()),
+                        QStringLiteral("гол."), cowClassNames(), {}, {}};
+    const QString prefix = level.caption + QString::fromUtf8(kBreedSeparator);
+    for (const DynamicsLevel& breed : cells.breeds(level, last)) {
+        // The breed's own name: the level is the chart's heading.
+        table.categories << (breed.caption.startsWith(prefix) ? breed.caption.mid(prefix.size()) : breed.caption);
         table.values << cowClasses(cells, breed, last);
     }
     return table;
 }
 
-ChartTable classesByYear(const ComparisonCells& cells, const DynamicsLevel& region) {
-    ChartTable table{QStringLiteral("Классный состав коров по годам"), cowClassNames(), yearNames(cells.comparison()), {}};
+DynamicsChart classesByYear(const ComparisonCells& cells, const DynamicsLevel& level) {
+    DynamicsChart table{SheetChart::StackedColumn, QStringLiteral("Классный состав коров по годам"), QStringLiteral("гол."),
+                        cowClassNames(), yearNames(cells.comparison()), {}};
     for (size_t y = 0; y < size_t(cells.comparison().years.size()); ++y)
-        table.values << cowClasses(cells, region, y);
+        table.values << cowClasses(cells, level, y);
     return table;
 }
 
 // Table 3, the herd's total row: its seven live-weight classes, columns 2 to 8.
-ChartTable cowsByWeight(const ComparisonCells& cells, const DynamicsLevel& region) {
+DynamicsChart cowsByWeight(const ComparisonCells& cells, const DynamicsLevel& level) {
     const QStringList columns = headerCaptions(3).columns;
-    ChartTable table{QStringLiteral("Коровы по живой массе, гол."), yearNames(cells.comparison()), columns.mid(1, 7), {}};
+    DynamicsChart table{SheetChart::Column, QStringLiteral("Коровы по живой массе, гол."), QStringLiteral("гол."),
+                        yearNames(cells.comparison()), columns.mid(1, 7), {}};
     const QString herd = rowCaptions(3).last();
     for (int column = 2; column <= 8; ++column) {
         QList<double> years;
         for (size_t y = 0; y < size_t(cells.comparison().years.size()); ++y)
-            years << cells.value(3, region, herd, column, y);
+            years << cells.value(3, level, herd, column, y);
         table.values << years;
     }
     return table;
 }
 
 // Tables 3 and 5: the average live weight of cows and bulls, and the bulls' average score.
-ChartTable meansByYear(const ComparisonCells& cells, const DynamicsLevel& region, bool score) {
+DynamicsChart meansByYear(const ComparisonCells& cells, const DynamicsLevel& level, bool score) {
     const QString herd = rowCaptions(3).last();
     const QString bulls = rowCaptions(5).last();
-    ChartTable table{score ? QStringLiteral("Средняя оценка быков, баллов") : QStringLiteral("Средняя живая масса, кг"),
-                     score ? QStringList{QStringLiteral("Быки")} : QStringList{QStringLiteral("Коровы"), QStringLiteral("Быки")},
-                     yearNames(cells.comparison()), {}};
+    DynamicsChart table{SheetChart::Line,
+                        score ? QStringLiteral("Средняя оценка быков, баллов") : QStringLiteral("Средняя живая масса, кг"),
+                        score ? QStringLiteral("баллы") : QStringLiteral("кг"),
+                        score ? QStringList{QStringLiteral("Быки")} : QStringList{QStringLiteral("Коровы"), QStringLiteral("Быки")},
+                        yearNames(cells.comparison()), {}};
     for (size_t y = 0; y < size_t(cells.comparison().years.size()); ++y)
-        table.values << (score ? QList<double>{cells.value(5, region, bulls, 13, y)}
-                               : QList<double>{cells.value(3, region, herd, 10, y), cells.value(5, region, bulls, 12, y)});
+        table.values << (score ? QList<double>{cells.value(5, level, bulls, 13, y)}
+                               : QList<double>{cells.value(3, level, herd, 10, y), cells.value(5, level, bulls, 12, y)});
     return table;
 }
 
 } // namespace
+
+std::vector<DynamicsChart> dynamicsCharts(const DynamicsComparison& comparison, const DynamicsLevel& level) {
+    const ComparisonCells cells(comparison);
+    return {classesByBreed(cells, level), classesByYear(cells, level), cowsByWeight(cells, level),
+            meansByYear(cells, level, false), meansByYear(cells, level, true)};
+}
 
 void addChartSheet(Workbook& book, const DynamicsComparison& comparison) {
     Worksheet& sheet = book.addSheet(QString::fromUtf8(kChartSheetName));
     sheet.setColumnWidth(kDataColumn, kFirstColumnWidth);
     sheet.pageSetup().orientation = PageOrientation::Landscape;
     sheet.pageSetup().fitToWidth = true;
-    const ComparisonCells cells(comparison);
-    const DynamicsLevel region{TotalsBlock::Region, 0, 0, comparison.regionName};
     int row = 1;
-    row = addTableAndChart(sheet, row, classesByBreed(cells), {SheetChart::StackedColumn, {}, QStringLiteral("гол."), {}, {}});
-    row = addTableAndChart(sheet, row, classesByYear(cells, region), {SheetChart::StackedColumn, {}, QStringLiteral("гол."), {}, {}});
-    row = addTableAndChart(sheet, row, cowsByWeight(cells, region), {SheetChart::Column, {}, QStringLiteral("гол."), {}, {}});
-    row = addTableAndChart(sheet, row, meansByYear(cells, region, false), {SheetChart::Line, {}, QStringLiteral("кг"), {}, {}});
-    addTableAndChart(sheet, row, meansByYear(cells, region, true), {SheetChart::Line, {}, QStringLiteral("баллы"), {}, {}});
+    for (const DynamicsChart& chart : dynamicsCharts(comparison, {TotalsBlock::Region, 0, 0, comparison.regionName}))
+        row = addTableAndChart(sheet, row, chart);
 }

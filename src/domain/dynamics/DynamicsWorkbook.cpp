@@ -34,7 +34,9 @@ CellFormat cellFormat(bool heading, const QString& numberFormat = {}) {
     return f;
 }
 
-QStringList headings(const QList<int>& years) {
+} // namespace
+
+QStringList dynamicsHeadings(const QList<int>& years) {
     QStringList texts{QStringLiteral("Уровень"), QStringLiteral("Строка"), QStringLiteral("Столбец")};
     for (const int year : years)
         texts << QString::number(year);
@@ -43,6 +45,8 @@ QStringList headings(const QList<int>& years) {
               << QStringLiteral("%, %1/%2").arg(years.at(y)).arg(years.at(y - 1));
     return texts;
 }
+
+namespace {
 
 CellValue shown(const std::optional<double>& value) { return value ? CellValue(*value) : CellValue(); }
 
@@ -55,9 +59,8 @@ void writeRows(Worksheet& sheet, int table, const DynamicsComparison& comparison
         if (r.table != table)
             continue;
         ++row;
-        const QString column = r.columnGroup.isEmpty() ? r.columnCaption : r.columnGroup + QStringLiteral(": ") + r.columnCaption;
         int c = 1;
-        for (const QString& caption : {r.level.caption, r.rowCaption, column})
+        for (const QString& caption : {r.level.caption, r.rowCaption, r.columnText()})
             sheet.setCell({row, c++}, caption, text);
         for (const std::optional<double>& value : r.values)
             sheet.setCell({row, c++}, shown(value), number);
@@ -81,7 +84,7 @@ void fitToPaper(Worksheet& sheet) {
 
 void writeSheet(Workbook& book, int table, const DynamicsComparison& comparison) {
     Worksheet& sheet = book.addSheet(totalsSheetLayout(table).sheetName());
-    const QStringList texts = headings(comparison.years);
+    const QStringList texts = dynamicsHeadings(comparison.years);
     CellFormat title = cellFormat(true);
     title.borders = {};
     title.wrap = false;

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QList>
+#include <QStringList>
+
 class Workbook;
 struct DynamicsComparison;
 
@@ -10,3 +13,7 @@ inline constexpr const char* kDynamicsWorkbookFile = "dynamics.xlsx";
 // later year's change and change in per cent; filter buttons on the heading row, which is printed
 // atop every page, and a paper on which the numbers stay legible.
 Workbook dynamicsWorkbook(const DynamicsComparison& comparison);
+
+// The heading of the comparison's columns: level, row and column, each year, then each later
+// year's change and change in per cent against the year before it.
+QStringList dynamicsHeadings(const QList<int>& years);

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <set>
 #include <tuple>
 
 namespace {
@@ -19,7 +20,7 @@ using LevelGrids = std::map<DynamicsLevel, std::map<size_t, TotalsPrintedGrid>>;
 
 QString levelCaption(const TotalsBlocks& blocks, const TotalsBlock& block, const QString& regionName) {
     const QString breeding = QStringLiteral("ПЛЕМЕННЫЕ ХОЗЯЙСТВА");
-    const QString separator = QStringLiteral(" — ");
+    const QString separator = QString::fromUtf8(kBreedSeparator);
     switch (block.kind) {
     case TotalsBlock::Region: return regionName;
     case TotalsBlock::RegionBreed: return blocks.breedHeading(block).text;
@@ -96,6 +97,10 @@ std::strong_ordering DynamicsLevel::operator<=>(const DynamicsLevel& other) cons
     return std::tie(kind, category, breed) <=> std::tie(other.kind, other.category, other.breed);
 }
 
+QString DynamicsRow::columnText() const {
+    return columnGroup.isEmpty() ? columnCaption : columnGroup + QStringLiteral(": ") + columnCaption;
+}
+
 std::optional<double> DynamicsRow::change(size_t year) const {
     const std::optional<double> earlier = values.at(year - 1);
     const std::optional<double> later = values.at(year);
@@ -110,6 +115,18 @@ std::optional<double> DynamicsRow::percent(size_t year) const {
     if (!difference || earlier == 0)
         return std::nullopt;
     return std::round(*difference / earlier * 1000) / 10;
+}
+
+bool DynamicsRow::isMarked(size_t year) const {
+    const std::optional<double> change = percent(year);
+    return change && std::abs(*change) > kMarkedPercent;
+}
+
+QList<DynamicsLevel> comparisonLevels(const DynamicsComparison& comparison) {
+    std::set<DynamicsLevel> levels;
+    for (const DynamicsRow& row : comparison.rows)
+        levels.insert(row.level);
+    return {levels.begin(), levels.end()};
 }
 
 QList<int> comparedYears(SqlEngine& db, const QString& regionName, const QString& year, int earlier) {
@@ -140,6 +157,11 @@ DynamicsComparison readComparison(SqlEngine& db, const TotalsScope& region, cons
     for (int table = 1; table <= Schema::kReportTableCount; ++table)
         addTable(table, readLevels(table, db, region, regionName, years), size_t(years.size()), comparison.rows);
     return comparison;
+}
+
+DynamicsComparison readYearTotals(SqlEngine& db, const QString& regionName, const QString& year) {
+    const TotalsScope region = checkedTotalsScope(db, regionName, year);
+    return readComparison(db, region, regionName, {region.year});
 }
 
 DynamicsComparison compareYears(SqlEngine& db, const QString& regionName, const QString& year, int earlier) {

@@ -12,6 +12,10 @@
 class SqlEngine;
 
 inline constexpr int kMaxEarlierYears = 5;
+// A change in per cent beyond this, either way, is one the reader should see at once.
+inline constexpr double kMarkedPercent = 10;
+// Between the caption of a level and its breed's: "ПЛЕМЕННЫЕ ХОЗЯЙСТВА — Калмыцкая".
+inline constexpr const char* kBreedSeparator = " — ";
 
 // A level row of the totals: the whole region, a breed of it, the breeding farms, a category, and
 // the breeds of the last two.
@@ -37,10 +41,15 @@ struct DynamicsRow {
     // One value per compared year, the earliest first; none where the level has no total that year.
     std::vector<std::optional<double>> values;
 
+    // "группа: столбец", or the column's own caption where it has no group.
+    QString columnText() const;
+
     // Against the year before (year ≥ 1); none where either value is missing.
     std::optional<double> change(size_t year) const;
     // The change in per cent to one decimal; none where the earlier value is 0 or missing.
     std::optional<double> percent(size_t year) const;
+    // The change in per cent is beyond ±kMarkedPercent.
+    bool isMarked(size_t year) const;
 };
 
 struct DynamicsComparison {
@@ -61,6 +70,13 @@ QList<int> yearsWithoutTotals(SqlEngine& db, const QString& regionName, const QS
 // caller's read transaction.
 DynamicsComparison readComparison(SqlEngine& db, const TotalsScope& region, const QString& regionName,
                                   const QList<int>& years);
+
+// The levels the comparison holds, in the order of the totals workbook's sheet.
+QList<DynamicsLevel> comparisonLevels(const DynamicsComparison& comparison);
+
+// The one year's totals as a comparison of that year alone (what the totals workbook's charts
+// draw), within the caller's read transaction; checks region and year as the computation does.
+DynamicsComparison readYearTotals(SqlEngine& db, const QString& regionName, const QString& year);
 
 // Every printed value of the nine total tables for the region in the compared years, read in one
 // read transaction; checks its choice as comparedYears does.

@@ -6,13 +6,11 @@
 #include "SpreadsheetError.h"
 #include "Workbook.h"
 #include "domain/LoadedModule.h"
-#include "domain/db/DatabaseCopy.h"
 #include "domain/db/ProgramFolder.h"
-#include "domain/db/TemporaryFile.h"
+#include "domain/db/PlacedFile.h"
 
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <algorithm>
 
 namespace {
@@ -200,22 +198,11 @@ void writeFile(const Workbook& book, const QString& fileName, const QString& sho
 } // namespace
 
 void saveXlsx(const Workbook& book, const QString& path) {
-    const QFileInfo target(path);
-    const QDir folder = target.absoluteDir();
-    if (!folder.exists())
-        failSaving(path, QStringLiteral("папки «%1» нет").arg(QDir::toNativeSeparators(folder.path())));
-    TemporaryFile temporary(folder.path(), target.fileName());
-    if (!temporary.isCreated())
-        failSaving(path, QStringLiteral("нельзя записывать в папку «%1» (%2)")
-                             .arg(QDir::toNativeSeparators(folder.path()), temporary.errorString()));
-    writeFile(book, temporary.path(), path);
-    QFile::setPermissions(temporary.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
-    // Unlike QFile::rename, this replaces an existing target in one step.
-    const std::error_code error = renameOver(temporary.path(), target.absoluteFilePath());
-    if (error)
-        failSaving(path, QStringLiteral("файл открыт в другой программе или защищён от записи (%1)")
-                             .arg(QString::fromLocal8Bit(error.message())));
-    temporary.release();
+    try {
+        writeInPlace(path, [&](const QString& temporary) { writeFile(book, temporary, path); });
+    } catch (const PlacingFailure& failure) {
+        failSaving(path, failure.reason);
+    }
 }
 
 QString saveXlsxToDoc(const Workbook& book, const QString& programFolder, const QString& fileName) {

@@ -118,13 +118,13 @@ struct Part {
 // The title columns read after the data columns, in the order the rows are added up.
 constexpr int kTitleKeys = 5;
 
-// The scope's farm rows, each its data columns, then kkhm, porm, oblm, rnm and khm. The engine
-// gives them by category and breed (for one region straight from its index); each farm's place
-// within them is settled here.
+// The scope's farm rows, each its data columns, then kkhm, porm, oblm, rnm and khm, in the order
+// the engine finds them (for one region by category and breed, from its index): they are put in
+// title order here, so the engine never sorts every region's rows, which it does on disk.
 std::vector<std::vector<double>> farmRows(int table, SqlEngine& db, const TotalsScope& scope) {
     const QString where = scope.allRegions() ? QStringLiteral("godm=?") : QStringLiteral("oblm=? AND godm=?");
     const QVariantList values = scope.allRegions() ? QVariantList{scope.year} : QVariantList{scope.regionCode, scope.year};
-    return db.selectNumbers(QStringLiteral("SELECT %1,kkhm,porm,oblm,rnm,khm FROM %2 WHERE %3 ORDER BY kkhm,porm")
+    return db.selectNumbers(QStringLiteral("SELECT %1,kkhm,porm,oblm,rnm,khm FROM %2 WHERE %3")
                                 .arg(Schema::dataColumns(table).join(u','), Schema::dataTable(table), where),
                             values);
 }

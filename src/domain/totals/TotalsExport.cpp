@@ -106,8 +106,7 @@ Workbook buildTotalsWorkbook(SqlEngine& db, const QString& regionName, const QSt
             addByRegionSheet(book, db, scope.year.toInt());
         // The charts read every table again: one that failed above leaves the workbook without them.
         try {
-            const TotalsScope region = checkedTotalsScope(db, regionName, year);
-            addChartSheet(book, readComparison(db, region, regionName, {region.year}));
+            addChartSheet(book, readYearTotals(db, regionName, year));
         } catch (const TotalsOverflow&) {
             throw;
         } catch (const std::exception&) {

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -37,7 +38,8 @@ TEST_F(TotalsWindowTest, ShowsTheSettingsRegionAndYearWithSaveDisabled) {
     auto* year = child<QComboBox>(w, "cbChsYear");
     EXPECT_EQ(year->currentText(), "2026");
     EXPECT_EQ(year->itemText(0), "2006");
-    EXPECT_EQ(year->itemText(year->count() - 1), "2020");
+    // The current year and the next five are offered, as in every other year list.
+    EXPECT_EQ(year->itemText(year->count() - 1), QString::number(QDate::currentDate().year() + 5));
     EXPECT_EQ(child<QPushButton>(w, "btnSelect")->text(), "Рассчитать");
     auto* save = child<QToolButton>(w, "sbSave");
     EXPECT_FALSE(save->isEnabled());

@@ -93,3 +93,37 @@ TEST_F(DynamicsChartsTest, TheTotalsWorkbookChartsItsYear) {
 }
 
 } // namespace
+
+namespace {
+
+// The windows chart any level: the breeding farms' charts draw their own breeds (named without the
+// level's caption) and their own values, not the region's.
+TEST_F(DynamicsChartsTest, ALevelsChartsDrawItsOwnBreedsAndValues) {
+    const DynamicsComparison comparison = compareYears(home.db(), kRegion, "2026", 1);
+    const QList<DynamicsLevel> levels = comparisonLevels(comparison);
+    const auto breeding = std::find_if(levels.begin(), levels.end(),
+                                       [](const DynamicsLevel& l) { return l.kind == TotalsBlock::Breeding; });
+    ASSERT_NE(breeding, levels.end());
+    auto value = [&](TotalsBlock::Kind kind, qint64 breed, int table, const QString& row, const QString& column) {
+        for (const DynamicsRow& r : comparison.rows)
+            if (r.table == table && r.level.kind == kind && r.level.breed == breed && r.rowCaption == row &&
+                r.columnCaption == column)
+                return r.values.at(1).value_or(0);
+        ADD_FAILURE() << row.toStdString() << " / " << column.toStdString();
+        return 0.0;
+    };
+
+    const std::vector<DynamicsChart> charts = dynamicsCharts(comparison, *breeding);
+    ASSERT_EQ(charts.size(), 5u);
+    const DynamicsChart& byBreed = charts.at(0);
+    ASSERT_EQ(byBreed.categories.size(), 2) << byBreed.categories.join(", ").toStdString();
+    for (const QString& breed : byBreed.categories)
+        EXPECT_FALSE(breed.contains(breeding->caption)) << breed.toStdString();
+    for (int b = 0; b < 2; ++b)
+        EXPECT_EQ(byBreed.values.at(b).at(1), value(TotalsBlock::BreedingBreed, b + 1, 1, "коровы", "Элита"));
+    EXPECT_EQ(charts.at(2).values.at(0).at(1), value(TotalsBlock::Breeding, 0, 3, "ИТОГО ПО СТАДУ", "до 350"));
+    EXPECT_EQ(charts.at(4).values.at(1).at(0),
+              value(TotalsBlock::Breeding, 0, 5, "ИТОГО", "Средняя оценка в баллах одной головы"));
+}
+
+} // namespace
