@@ -106,7 +106,7 @@ TEST_F(EntryWindowTest, InsertThenUpdateOfOneTitleWarnsAboutASentRowAndResetsSen
     EXPECT_EQ(dialogs->messages, QStringList{TableMessages::inserted()});
     EXPECT_EQ(pages()->currentWidget()->objectName(), "TabSheet2");
 
-    home.db().execute("UPDATE tmjs1 SET send=1, datesend='01022026'");
+    home.db().execute("UPDATE tmjs1 SET send=TRUE, datesend='01022026'");
     window->close();
     dialogs->messages.clear();
     open();

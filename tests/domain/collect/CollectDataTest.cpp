@@ -40,7 +40,7 @@ public:
     // Sends everything again (the rows are marked unsent first) and returns the file.
     QString send(const QDateTime& when) {
         for (int t = 1; t <= Schema::kReportTableCount; ++t)
-            home_.db().execute("UPDATE " + Schema::dataTable(t) + " SET send=0");
+            home_.db().execute("UPDATE " + Schema::dataTable(t) + " SET send=FALSE");
         return sendData(home_.data(), when).file;
     }
     SqlEngine& db() { return home_.db(); }

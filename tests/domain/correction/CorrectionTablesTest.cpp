@@ -179,7 +179,7 @@ protected:
 
 TEST_F(CorrectionStoreTest, Table7StoresUnsentWithoutDatesend) {
     storeFarmRow(home.db(), 7, farm);
-    home.db().execute("UPDATE tmjs7 SET send=1");
+    home.db().execute("UPDATE tmjs7 SET send=TRUE");
     const PageLoad loaded = store.load(correctionTable(7), cells);
     ASSERT_TRUE(loaded.found);
     const SaveOutcome outcome = saveTable(correctionTable(7), cells, store, loaded);

@@ -1,5 +1,6 @@
 #include "FarmRows.h"
 #include "TempProgramFolder.h"
+#include "TestTriggers.h"
 #include "domain/correction/CorrectionSelector.h"
 #include "domain/correction/TitleChange.h"
 #include "domain/db/Schema.h"
@@ -28,7 +29,7 @@ protected:
 TEST_F(TitleChangeTest, AllNineTablesEachReportTheirOwnOutcome) {
     for (int table : {1, 2, 4, 5, 6, 7, 9})
         storeFarmRow(home.db(), table, oldFarm, {{Schema::dataColumns(table).first(), 17}});
-    home.db().execute("UPDATE tmjs1 SET send=1");
+    home.db().execute("UPDATE tmjs1 SET send=TRUE");
     storeFarmRow(home.db(), 4, {.rnm = 1, .khm = 2, .kkhm = 22, .porm = 2, .godm = 2026}, {{"tm401", 5}});
 
     QStringList messages;
@@ -54,7 +55,7 @@ TEST_F(TitleChangeTest, AllNineTablesEachReportTheirOwnOutcome) {
 // Only a unique-key conflict is the duplicate message; any other engine error is the caller's.
 TEST_F(TitleChangeTest, OtherEngineErrorsAreNotTakenForADuplicate) {
     storeFarmRow(home.db(), 1, oldFarm);
-    home.db().execute("CREATE TRIGGER refuse BEFORE UPDATE ON tmjs1 BEGIN SELECT RAISE(ABORT, 'запрещено'); END");
+    createFailingTrigger(home.db(), "UPDATE", "tmjs1", "запрещено");
     try {
         changeTableTitle(home.db(), 1, from, to);
         FAIL() << "no error";

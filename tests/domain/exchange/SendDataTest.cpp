@@ -93,7 +93,7 @@ TEST_F(SendDataTest, AStoreBetweenCopyAndMarkCannotBeMarkedWithoutTravelling) {
 
 TEST_F(SendDataTest, ARowChangedAfterSendingTravelsAgainWithTheNewDate) {
     sendData(home.data(), kEvening);
-    home.db().execute("UPDATE tmjs9 SET tm91=5, send=0, datesend='' WHERE khm=2");
+    home.db().execute("UPDATE tmjs9 SET tm91=5, send=FALSE, datesend='' WHERE khm=2");
     const SendReport again = sendData(home.data(), kEvening.addDays(1));
 
     EXPECT_TRUE(again.lines.contains("В таблицу tmjs9 добавлено 2 записей.2026г."));

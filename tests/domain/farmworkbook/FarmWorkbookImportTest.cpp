@@ -1,6 +1,7 @@
 #include "FarmForms.h"
 #include "SourceFiles.h"
 #include "TempProgramFolder.h"
+#include "TestTriggers.h"
 #include "XlsxReadBack.h"
 #include "domain/db/Schema.h"
 #include "domain/farmworkbook/FarmWorkbook.h"
@@ -82,7 +83,7 @@ TEST_F(FarmWorkbookImportTest, TheExportedWorkbookImportsToTheSameRows) {
     const FarmFileImport inserted = importFarmWorkbook(home.db(), exported);
     EXPECT_EQ(stateOf(inserted), kAllStored) << farmImportReport({inserted}).join('\n').toStdString();
     EXPECT_EQ(storedRows(), stored);
-    home.db().execute("UPDATE tmjs2 SET send=1");
+    home.db().execute("UPDATE tmjs2 SET send=TRUE");
     const FarmFileImport updated = importFarmWorkbook(home.db(), exported);
     EXPECT_EQ(stateOf(updated), kAllStored);
     EXPECT_EQ(storedRows(), stored);
@@ -93,7 +94,7 @@ TEST_F(FarmWorkbookImportTest, TheExportedWorkbookImportsToTheSameRows) {
 // The database fails at the third page (as when another program holds it): the report says which
 // pages were stored, which were not and the engine's own reason, and the run counts as failed.
 TEST_F(FarmWorkbookImportTest, ADatabaseFailureMidWayTellsWhichPagesWereStored) {
-    home.db().execute("CREATE TRIGGER refuse3 BEFORE INSERT ON tmjs3 BEGIN SELECT RAISE(ABORT, 'database is locked'); END");
+    createFailingTrigger(home.db(), "INSERT", "tmjs3", "database is locked");
 
     const FarmFileImport file = importFarmWorkbook(home.db(), filledForm(formCells(filledFormValues())));
 
@@ -110,9 +111,9 @@ TEST_F(FarmWorkbookImportTest, ADatabaseFailureMidWayTellsWhichPagesWereStored) 
 // Another user stores Table 3 of the title between its load and its save: that page is refused
 // with who stored it, nothing of it overwrites theirs, and the other pages are stored.
 TEST_F(FarmWorkbookImportTest, ATableStoredMeanwhileByAnotherUserRefusesOnlyItsPage) {
-    home.db().execute("CREATE TRIGGER other3 BEFORE INSERT ON tmjs3 BEGIN INSERT INTO tmjs3 "
-                      "(tm301, oblm, rnm, khm, kkhm, porm, godm) "
-                      "VALUES (99, NEW.oblm, NEW.rnm, NEW.khm, NEW.kkhm, NEW.porm, NEW.godm); END");
+    createTrigger(home.db(), "INSERT", "tmjs3",
+                  "INSERT INTO tmjs3 (tm301, oblm, rnm, khm, kkhm, porm, godm) "
+                  "VALUES (99, NEW.oblm, NEW.rnm, NEW.khm, NEW.kkhm, NEW.porm, NEW.godm)");
 
     const FarmFileImport file = importFarmWorkbook(home.db(), filledForm(formCells(filledFormValues())));
 

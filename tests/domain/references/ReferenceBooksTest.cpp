@@ -45,11 +45,15 @@ TEST_F(ReferenceBooksTest, EveryBookOpensWithTheColumnsItNames) {
     EXPECT_EQ(openBookView(db(), book("kodra").view)[0].text("spobl.im"), "Оренбургская область");
 }
 
-TEST_F(ReferenceBooksTest, SearchTrimsAndIgnoresCase) {
+TEST_F(ReferenceBooksTest, SearchTrimsTheTypedCode) {
     const SqlResult regions = openBookView(db(), book("spobl").view);
     EXPECT_EQ(regions[searchBookRow(regions, book("spobl"), "  56 ")].text("im"), "Оренбургская область");
     EXPECT_EQ(searchBookRow(regions, book("spobl"), "9999"), -1);
-    // Codes stored as text are compared regardless of case, Cyrillic too.
+}
+
+// Codes stored as text are compared regardless of case, Cyrillic too.
+TEST_F(ReferenceBooksTest, SearchIgnoresTheCaseOfTextCodes) {
+    REQUIRE_FILE_BACKEND("only the embedded file keeps text in an integer code column, as old files have it");
     db().execute("INSERT INTO kodup(kodup, kodu) VALUES('Ab-Жк', 'Тестовая')");
     const SqlResult improving = openBookView(db(), book("kodup").view);
     const int found = searchBookRow(improving, book("kodup"), " aB-жК\t");

@@ -239,13 +239,13 @@ TEST(HeightStoreTest, InsertAndUpdateWithoutDateSend) {
         cells.setText(table->cells.at(1).name, "101");
         cells.setText(table->cells.at(8).name, "3");
         EXPECT_EQ(saveTable(*table, cells, store, PageLoad{}).storeMessage, TableMessages::inserted());
-        home.db().execute("UPDATE " + table->dataTable() + " SET send=1");
+        home.db().execute("UPDATE " + table->dataTable() + " SET send=TRUE");
         const PageLoad loaded = store.load(*table, cells);
         cells.setText(table->cells.at(1).name, "104");
         EXPECT_EQ(saveTable(*table, cells, store, loaded).storeMessage, TableMessages::updated());
         const SqlResult rows = home.db().select("SELECT * FROM " + table->dataTable());
         ASSERT_EQ(rows.size(), 1);
-        EXPECT_EQ(rows.first().fieldCount(), 27);
+        EXPECT_EQ(rows.first().fieldCount(), 27 + serverOnlyColumns());
         EXPECT_EQ(rows.first().integer(table->cells.at(8).name), 3);
         EXPECT_EQ(rows.first().integer(table->cells.at(9).name), 104);
         EXPECT_EQ(rows.first().value("send").toInt(), 0);

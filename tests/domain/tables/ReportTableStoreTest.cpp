@@ -15,6 +15,15 @@ namespace {
 class ReportTableStoreTest : public StoredTitleFixture {
 protected:
     SqlResult rows(const QString& table) { return home.db().select("SELECT * FROM " + table); }
+
+    // Who stored Table 2's row as the message names them: a server records the user and the
+    // time, the file knows no one.
+    QString authorOfTable2() {
+        if (!testOnServer())
+            return "другим пользователем";
+        const SqlRow row = home.db().select("SELECT changed_by, to_char(changed_at, 'HH24:MI') AS at FROM tmjs2").first();
+        return "пользователем " + row.text("changed_by") + " в " + row.text("at");
+    }
 };
 
 TEST_F(ReportTableStoreTest, InsertThenUpdateOneTitleResetsSend) {
@@ -28,7 +37,7 @@ TEST_F(ReportTableStoreTest, InsertThenUpdateOneTitleResetsSend) {
     cells.setText("TM207", "3");
     EXPECT_EQ(saveTable(table2(), cells, store, PageLoad{}).storeMessage, TableMessages::inserted());
 
-    home.db().execute("UPDATE tmjs2 SET send=1, datesend='01022026'");
+    home.db().execute("UPDATE tmjs2 SET send=TRUE, datesend='01022026'");
     cells.setAllZero();
     load = store.load(table2(), cells);
     EXPECT_TRUE(load.found);
@@ -97,15 +106,13 @@ TEST_F(ReportTableStoreTest, ASaveOverAnotherUsersChangeIsRefused) {
         const char* what;
         bool storedBefore;
         const char* otherStatement;
-        QString message;
         QStringList rowsAfter; // tm201 of each stored row
     } cases[] = {
-        {"deleted", true, "DELETE FROM tmjs2", TableMessages::deletedMeanwhile(2), {}},
+        {"deleted", true, "DELETE FROM tmjs2", {}},
         {"stored first", false,
-         "INSERT INTO tmjs2 (tm201, oblm, rnm, khm, kkhm, porm, godm) VALUES (7, 56, 1, 1, 11, 1, 2026)",
-         TableMessages::storedMeanwhile(2, "другим пользователем"), {"7"}},
+         "INSERT INTO tmjs2 (tm201, oblm, rnm, khm, kkhm, porm, godm) VALUES (7, 56, 1, 1, 11, 1, 2026)", {"7"}},
     };
-    SqlEngine other(home.data().workingFile());
+    const std::unique_ptr<SqlEngine> other = home.otherConnection();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         home.db().execute("DELETE FROM tmjs2");
@@ -113,13 +120,14 @@ TEST_F(ReportTableStoreTest, ASaveOverAnotherUsersChangeIsRefused) {
         if (c.storedBefore)
             store.store(table2(), cells, PageLoad{});
         const PageLoad loaded = store.load(table2(), cells);
-        other.execute(c.otherStatement);
+        other->execute(c.otherStatement);
         cells.setText("TM201", "3");
         try {
             store.store(table2(), cells, loaded);
             ADD_FAILURE() << "saved over the other user's change";
         } catch (const StoreConflict& e) {
-            EXPECT_EQ(e.text(), c.message);
+            EXPECT_EQ(e.text(), c.storedBefore ? TableMessages::deletedMeanwhile(2)
+                                               : TableMessages::storedMeanwhile(2, authorOfTable2()));
         }
         QStringList stored;
         for (const SqlRow& row : rows("tmjs2"))

@@ -204,7 +204,7 @@ TEST_F(Table9StoreTest, StoredRowHoldsTheCellsInColumnOrder) {
     cells.setText("TM99", "2");
     messagesOfSavingTable9();
     const SqlRow row = home.db().select("SELECT * FROM tmjs9").first();
-    ASSERT_EQ(row.fieldCount(), 17);
+    ASSERT_EQ(row.fieldCount(), 17 + serverOnlyColumns());
     const int expected[] = {5, 0, 2, 0, 0, 0, 5, 0, 2};
     for (int i = 0; i < 9; ++i)
         EXPECT_EQ(row.value(i).toInt(), expected[i]) << i;

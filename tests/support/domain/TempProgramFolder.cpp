@@ -17,4 +17,11 @@ TempProgramFolder::TempProgramFolder() {
     data_ = std::make_unique<Database>(dir_.path(), QLatin1String(ReferenceData::kBuiltIn), location);
 }
 
+std::unique_ptr<SqlEngine> TempProgramFolder::otherConnection() const {
+    DatabaseLocation location;
+    if (server_)
+        location.connection = server_->connection();
+    return openEngine(location, data_->workingFile());
+}
+
 void TempProgramFolder::addDemoFarms() { ReferenceData::loadDemoFarms(db(), QLatin1String(ReferenceData::kBuiltIn)); }

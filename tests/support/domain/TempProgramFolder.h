@@ -16,6 +16,9 @@ public:
     Database& data() { return *data_; }
     SqlEngine& db() { return data_->db(); }
 
+    // A second connection to the same database, as another person's program; close it before the folder.
+    std::unique_ptr<SqlEngine> otherConnection() const;
+
     // Region 56 with districts and farms, and settings for it (the demo data).
     void addDemoFarms();
 

@@ -28,6 +28,9 @@ private:
     QString name_;
 };
 
+// The columns a server's report table has beyond the file's: who changed the row and when.
+inline int serverOnlyColumns() { return testOnServer() ? 2 : 0; }
+
 // For cases about the database file itself (its pages, its attached copies, its renames): on a
 // server there is no such file, and the case says so as it skips.
 #define REQUIRE_FILE_BACKEND(why)                                                                            \
