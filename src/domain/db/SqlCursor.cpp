@@ -13,6 +13,8 @@ QString SqlCursor::text(int column) const {
     }
 }
 
+bool SqlCursor::isNull(int column) const { return sqlite3_column_type(statement_, column) == SQLITE_NULL; }
+
 std::optional<qint64> SqlCursor::wholeNumber(int column) const {
     if (sqlite3_column_type(statement_, column) != SQLITE_INTEGER)
         return std::nullopt;

@@ -17,6 +17,7 @@ public:
     qint64 integer(int column) const;
     // The column as the engine gives it in text (UTF-8), without a copy.
     QByteArrayView bytes(int column) const;
+    bool isNull(int column) const;
     // The whole number the engine holds there, or nothing when it holds another kind of value.
     std::optional<qint64> wholeNumber(int column) const;
 
