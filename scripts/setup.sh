@@ -7,7 +7,7 @@ cd "$(dirname "$0")/.."
 packages=(cmake g++ make pkg-config python3 qt6-base-dev libqt6sql6-sqlite qt6-qpa-plugins
           libsqlite3-dev libxlsxwriter-dev libgtest-dev fonts-dejavu-core fonts-liberation2 python3-openpyxl
           qt6-translations-l10n mdbtools-dev mdbtools libminizip-dev sqlite3 xvfb
-          dpkg-dev desktop-file-utils appstream lintian man-db)
+          dpkg-dev desktop-file-utils appstream lintian man-db postgresql libpq-dev)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -9,5 +9,5 @@ extern "C" Q_DECL_EXPORT int stavorRunWindows(int argc, char* argv[]) {
     const std::optional<StartOptions> start = parseStartOptions(QApplication::arguments().mid(1));
     if (!start)
         return 2;
-    return runDesktop(start->programFolder, start->dataFolder, start->demo);
+    return runDesktop(start->programFolder, start->dataFolder, start->database, start->demo);
 }

@@ -14,7 +14,8 @@ QString Command::usage() const {
 
 QString Command::help() const {
     QStringList lines{usage(), QString(), summary, QString(), QStringLiteral("Параметры:"),
-                      QStringLiteral("  --home КАТАЛОГ  ") + Help::homeOption()};
+                      QStringLiteral("  --home КАТАЛОГ  ") + Help::homeOption(),
+                      QStringLiteral("  --database ПОДКЛЮЧЕНИЕ  ") + Help::databaseOption()};
     for (const CommandOption& option : options) {
         const QString head = option.valueName.isEmpty() ? QStringLiteral("--%1").arg(option.name)
                                                         : QStringLiteral("--%1 %2").arg(option.name, option.valueName);

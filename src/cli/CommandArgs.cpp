@@ -4,6 +4,7 @@
 #include "Console.h"
 #include "domain/UserError.h"
 #include "domain/db/Database.h"
+#include "domain/db/DatabaseLocation.h"
 #include "domain/db/ProgramFolder.h"
 
 #include <QCoreApplication>
@@ -12,10 +13,13 @@
 namespace {
 
 const CommandOption kHome{QStringLiteral("home"), QStringLiteral("КАТАЛОГ"), QString()};
+const CommandOption kDatabase{QStringLiteral("database"), QStringLiteral("ПОДКЛЮЧЕНИЕ"), QString()};
 
 const CommandOption* findOption(const Command& command, const QString& name) {
     if (name == kHome.name)
         return &kHome;
+    if (name == kDatabase.name)
+        return &kDatabase;
     for (const CommandOption& option : command.options)
         if (option.name == name)
             return &option;
@@ -71,6 +75,10 @@ QString CommandArgs::programFolder(const ProgramPlace& place) const {
     return resolveProgramFolder(value(kHome.name), place);
 }
 
+DatabaseLocation CommandArgs::databaseLocation() const {
+    return resolveDatabaseLocation(value(kDatabase.name), programFolder(runningProgram()));
+}
+
 std::unique_ptr<Database> CommandArgs::openProgramFolder() const {
     StartDialog dialog;
     dialog.tell = printError;
@@ -81,7 +89,8 @@ std::unique_ptr<Database> CommandArgs::openProgramFolder() const {
                 .arg(QDir::toNativeSeparators(working), QDir::toNativeSeparators(newest)));
     };
     const ProgramPlace place = runningProgram();
-    return ::openProgramFolder(programFolder(place), place.dataFolder, isSet(QStringLiteral("demo")), dialog);
+    return ::openProgramFolder(programFolder(place), place.dataFolder, isSet(QStringLiteral("demo")), dialog,
+                               value(kDatabase.name));
 }
 
 ProgramPlace runningProgram() {

@@ -8,6 +8,7 @@
 #include <memory>
 
 class Database;
+struct DatabaseLocation;
 struct Command;
 struct ProgramPlace;
 
@@ -19,7 +20,7 @@ public:
 };
 
 // The options and arguments of one command as the shared parser read them: `--name VALUE` and
-// `--name=VALUE` alike; every option at most once; --home never empty.
+// `--name=VALUE` alike; every option at most once; --home and --database never empty.
 class CommandArgs {
 public:
     // Throws UsageError.
@@ -33,6 +34,9 @@ public:
 
     // The program folder: --home, else STAVOR_HOME, else beside the executable …
     QString programFolder(const ProgramPlace& place) const;
+    // The database: --database, else STAVOR_DATABASE, else the program folder's stavor.ini, else
+    // the working file.
+    DatabaseLocation databaseLocation() const;
     // The program folder opened as every start opens it: working folders made, what a dead run
     // left half done finished or undone (told on standard error), the working database created
     // when missing. A missing one beside copies in arch is refused, naming the newest copy.

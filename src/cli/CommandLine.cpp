@@ -81,10 +81,11 @@ std::optional<StartOptions> parseStartOptions(const QStringList& words) {
     try {
         const CommandArgs args = CommandArgs::parse(start, words);
         const ProgramPlace place = runningProgram();
-        return StartOptions{args.programFolder(place), place.dataFolder, args.isSet(QStringLiteral("demo"))};
+        return StartOptions{args.programFolder(place), place.dataFolder, args.value(QStringLiteral("database")),
+                            args.isSet(QStringLiteral("demo"))};
     } catch (const UsageError& e) {
         printError(e.text());
-        printError(QStringLiteral("Использование: stavor [--home КАТАЛОГ] [--demo] | stavor КОМАНДА … | stavor --help"));
+        printError(QStringLiteral("Использование: stavor [--home КАТАЛОГ] [--database ПОДКЛЮЧЕНИЕ] [--demo] | stavor КОМАНДА … | stavor --help"));
         return std::nullopt;
     }
 }

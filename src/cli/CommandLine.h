@@ -12,11 +12,12 @@ int runCommandLine(int argc, char* argv[]);
 #include <QStringList>
 #include <optional>
 
-// The windows' own options, read by the commands' parser: [--home DIR] [--demo]; and where the
-// shipped data lies.
+// The windows' own options, read by the commands' parser: [--home DIR] [--database CONN] [--demo];
+// and where the shipped data lies.
 struct StartOptions {
     QString programFolder;
     QString dataFolder;
+    QString database; // --database as given, empty when not
     bool demo = false;
 };
 // Bad usage is told on standard error with the usage line, and nothing is returned.

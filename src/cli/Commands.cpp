@@ -8,6 +8,6 @@ const QList<Command>& allCommands() {
         referenceDeleteCommand(), sendCommand(),              receiveCommand(),       collectCommand(),
         collectedCommand(),      importJetCommand(),
         statusCommand(),         archiveCommand(),            restoreCommand(),       compactCommand(),
-        cleanCommand(),          checkCommand(),              dynamicsCommand()};
+        cleanCommand(),          checkCommand(),              dynamicsCommand(),      dbInitCommand()};
     return commands;
 }

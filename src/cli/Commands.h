@@ -24,3 +24,4 @@ Command referenceAddCommand();
 Command referenceDeleteCommand();
 Command importFarmWorkbookCommand();
 Command checkCommand();
+Command dbInitCommand();

@@ -10,7 +10,7 @@ QString summary() { return QStringLiteral("бонитировка мясного
 
 const QList<Usage>& usages() {
     static const QList<Usage> list{
-        {QStringLiteral("stavor [--home КАТАЛОГ] [--demo]"), QStringLiteral("окна программы")},
+        {QStringLiteral("stavor [--home КАТАЛОГ] [--database ПОДКЛЮЧЕНИЕ] [--demo]"), QStringLiteral("окна программы")},
         {QStringLiteral("stavor КОМАНДА [параметры]"), QStringLiteral("работа без окон")},
         {QStringLiteral("stavor help КОМАНДА"), QStringLiteral("справка по команде")}};
     return list;
@@ -19,6 +19,12 @@ const QList<Usage>& usages() {
 QString homeOption() {
     return QStringLiteral("папка программы (иначе STAVOR_HOME, иначе папка программы stavor, если программа "
                           "не установлена и в папку можно писать, иначе ~/.local/share/stavor)");
+}
+
+QString databaseOption() {
+    return QStringLiteral("база данных на сервере PostgreSQL: адрес postgresql://…, service=имя или слова "
+                          "host=… dbname=… (иначе STAVOR_DATABASE, иначе [database] connection= в stavor.ini папки "
+                          "программы, иначе рабочая БД stavor.mdb); пароль — только в ~/.pgpass");
 }
 
 QString exitCodes() { return QStringLiteral("Коды выхода: 0 — выполнено, 1 — ошибка, 2 — неверный вызов."); }

@@ -15,6 +15,7 @@ struct Usage {
 QString summary();              // what the program is for, in a few words
 const QList<Usage>& usages();
 QString homeOption();           // what --home means, for every command
+QString databaseOption();       // what --database means, for every command
 QString exitCodes();
 QString overview();             // the whole of `stavor --help`
 

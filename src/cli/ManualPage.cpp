@@ -36,6 +36,7 @@ QStringList commandSection(const Command& command) {
 QStringList surroundings() {
     return QStringList{QStringLiteral(".SH ОКРУЖЕНИЕ")} +
            item(QStringLiteral("STAVOR_HOME"), QStringLiteral("папка программы, когда --home не указан")) +
+           item(QStringLiteral("STAVOR_DATABASE"), QStringLiteral("база данных на сервере, когда --database не указан")) +
            item(QStringLiteral("STAVOR_NO_OPEN=1"),
                 QStringLiteral("записанные книги Excel не открываются приложением рабочего стола")) +
            QStringList{QStringLiteral(".SH ФАЙЛЫ")} +
@@ -59,6 +60,7 @@ QString manualPage() {
     for (const Help::Usage& usage : Help::usages())
         lines << item(usage.syntax, usage.what);
     lines << QStringLiteral(".SH ОБЩИЕ ПАРАМЕТРЫ") << item(QStringLiteral("--home КАТАЛОГ"), Help::homeOption())
+          << item(QStringLiteral("--database ПОДКЛЮЧЕНИЕ"), Help::databaseOption())
           << QStringLiteral(".SH КОМАНДЫ");
     for (const Command& command : allCommands())
         lines << commandSection(command);

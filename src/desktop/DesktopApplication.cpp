@@ -25,12 +25,15 @@ StartDialog startDialog() {
                            "новой копии «%2»? «Нет» — начать работу с новой пустой БД.")
                 .arg(QDir::toNativeSeparators(working), QDir::toNativeSeparators(newest)));
     };
+    dialog.askPassword = [](const QString& location) {
+        return dialogs().password(QStringLiteral("Сервер базы данных «%1» требует пароль.").arg(location));
+    };
     return dialog;
 }
 
 } // namespace
 
-int runDesktop(const QString& programFolder, const QString& dataFolder, bool demo) {
+int runDesktop(const QString& programFolder, const QString& dataFolder, const QString& database, bool demo) {
     QApplication::setApplicationName(QStringLiteral("Stavor"));
     // The desktop shows the windows under the menu entry's name and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral(STAVOR_APP_ID));
@@ -40,7 +43,7 @@ int runDesktop(const QString& programFolder, const QString& dataFolder, bool dem
 
     Session session;
     std::unique_ptr<Database> data;
-    if (!runCommand([&] { data = openProgramFolder(programFolder, dataFolder, demo, startDialog()); }))
+    if (!runCommand([&] { data = openProgramFolder(programFolder, dataFolder, demo, startDialog(), database); }))
         return 1;
 
     ProgramWindows windows(*data, session);

@@ -1,6 +1,8 @@
 #include "DialogService.h"
 
 #include <QApplication>
+#include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 
 namespace {
@@ -36,4 +38,11 @@ bool MessageBoxDialogs::confirm(const QString& text) {
 
 void MessageBoxDialogs::error(const QString& text) {
     QMessageBox::critical(QApplication::activeWindow(), QStringLiteral("Ошибка"), text);
+}
+
+std::optional<QString> MessageBoxDialogs::password(const QString& text) {
+    bool ok = false;
+    const QString typed = QInputDialog::getText(QApplication::activeWindow(), QStringLiteral("Пароль"), text,
+                                                QLineEdit::Password, QString(), &ok);
+    return ok ? std::optional<QString>(typed) : std::nullopt;
 }

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <memory>
+#include <optional>
 
 // Every message box of the program goes through here, so that tests can answer them.
 class DialogService {
@@ -16,6 +17,8 @@ public:
     virtual bool confirm(const QString& text) = 0;
     // The general error display.
     virtual void error(const QString& text) = 0;
+    // A password typed in a hidden field; nullopt when cancelled.
+    virtual std::optional<QString> password(const QString& text) = 0;
 
     static DialogService& instance();
     // Replaces the service (tests install a scripted one); returns the previous one.
@@ -29,6 +32,7 @@ public:
     void notice(const QString& text) override;
     bool confirm(const QString& text) override;
     void error(const QString& text) override;
+    std::optional<QString> password(const QString& text) override;
 };
 
 inline DialogService& dialogs() { return DialogService::instance(); }

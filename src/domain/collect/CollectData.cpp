@@ -136,7 +136,7 @@ CollectedFile collectFile(SqlEngine& db, const QString& path, const CollectOptio
     } catch (const SqlError& e) {
         result.outcome = CollectOutcome::Failed;
         result.line = QStringLiteral("не принят: не удалось записать в рабочую базу %1 (%2).")
-                          .arg(QDir::toNativeSeparators(db.filePath()), e.text()) + nothing;
+                          .arg(QDir::toNativeSeparators(db.location()), e.text()) + nothing;
     } catch (const std::bad_alloc& e) {
         result.outcome = CollectOutcome::Failed;
         result.line = QStringLiteral("не принят: не хватило памяти (%1).").arg(QString::fromLatin1(e.what())) + nothing;

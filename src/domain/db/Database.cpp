@@ -1,5 +1,6 @@
 #include "Database.h"
 
+#include "PgBackend.h"
 #include "Schema.h"
 
 #include "domain/UserError.h"
@@ -16,7 +17,7 @@ void requireOwnTables(SqlEngine& db, const QStringList& present) {
     if (!missing.isEmpty())
         throw FileError(QStringLiteral("Файл «%1» не является базой данных программы: в нём нет её таблиц (%2). "
                                        "Файл оставлен без изменений.")
-                           .arg(QDir::toNativeSeparators(db.filePath()), missing.join(QStringLiteral(", "))));
+                           .arg(QDir::toNativeSeparators(db.location()), missing.join(QStringLiteral(", "))));
 }
 
 bool referenceBooksEmpty(SqlEngine& db) {
@@ -28,6 +29,12 @@ bool referenceBooksEmpty(SqlEngine& db) {
 
 } // namespace
 
+std::unique_ptr<SqlEngine> openEngine(const DatabaseLocation& location, const QString& filePath) {
+    if (!location.isServer())
+        return std::make_unique<SqlEngine>(filePath);
+    return std::make_unique<SqlEngine>(std::make_unique<PgBackend>(location.connection, location.password));
+}
+
 void createWorkingDatabase(SqlEngine& db, const QString& referenceBooks) {
     db.transaction([&] {
         Schema::create(db);
@@ -35,10 +42,10 @@ void createWorkingDatabase(SqlEngine& db, const QString& referenceBooks) {
     });
 }
 
-Database::Database(const QString& programFolder, const QString& dataFolder)
+Database::Database(const QString& programFolder, const QString& dataFolder, const DatabaseLocation& location)
     : folder_(QDir(programFolder).absolutePath()), dataFolder_(dataFolder) {
     prepareBlankDatabase();
-    engine_ = std::make_unique<SqlEngine>(workingFile());
+    engine_ = openEngine(location, workingFile());
     prepareWorkingDatabase();
 }
 
@@ -47,6 +54,15 @@ QString Database::blankFile() const { return QDir(folder_).filePath(QLatin1Strin
 
 void Database::prepareWorkingDatabase() {
     const QStringList present = engine_->tableNames();
+    if (engine_->isServer()) {
+        // A user of the server may not create tables: the database is prepared once by db-init.
+        if (present.isEmpty())
+            throw UserError(QStringLiteral("В базе данных «%1» нет таблиц программы. Подготовьте её командой "
+                                           "stavor db-init --database …")
+                                .arg(engine_->location()));
+        requireOwnTables(*engine_, present);
+        return;
+    }
     if (present.isEmpty()) {
         createWorkingDatabase(*engine_, ReferenceData::referenceBooksFile(dataFolder_));
         return;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DatabaseLocation.h"
 #include "ReferenceData.h"
 #include "SqlEngine.h"
 
@@ -26,7 +27,10 @@ public:
     static constexpr const char* kBlankFile = "stavorblank.mdb";
 
     // `dataFolder`: where the reference books of a new database are read (ReferenceData).
-    explicit Database(const QString& programFolder, const QString& dataFolder = QLatin1String(ReferenceData::kBuiltIn));
+    // `location`: a server database instead of the working file; db-init made its tables and
+    // reference books, so it is only checked.
+    explicit Database(const QString& programFolder, const QString& dataFolder = QLatin1String(ReferenceData::kBuiltIn),
+                      const DatabaseLocation& location = {});
 
     SqlEngine& db() { return *engine_; }
     QString programFolder() const { return folder_; }
@@ -57,6 +61,9 @@ private:
     QString dataFolder_;
     std::unique_ptr<SqlEngine> engine_;
 };
+
+// The connection to `location`: the server it names, else the embedded file `filePath`.
+std::unique_ptr<SqlEngine> openEngine(const DatabaseLocation& location, const QString& filePath);
 
 // The schema and the reference books from the given file in one transaction: a database is
 // made whole or not at all.

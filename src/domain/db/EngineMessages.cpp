@@ -25,9 +25,52 @@ QString sentenceFor(int code) {
     }
 }
 
+QString withEngineText(const QString& what, const QString& engineText) {
+    return engineText.isEmpty() ? what + u'.' : QStringLiteral("%1 (%2).").arg(what, engineText);
+}
+
 } // namespace
 
 QString engineFailureMessage(int code, const QString& filePath, const QString& engineText) {
-    const QString what = sentenceFor(code).arg(QDir::toNativeSeparators(filePath));
-    return engineText.isEmpty() ? what + u'.' : QStringLiteral("%1 (%2).").arg(what, engineText);
+    return withEngineText(sentenceFor(code).arg(QDir::toNativeSeparators(filePath)), engineText);
+}
+
+namespace {
+
+// %1 is the server's database; the engine's text follows in parentheses.
+QString serverSentenceFor(const QByteArray& sqlstate) {
+    if (sqlstate == "23505")
+        return QStringLiteral("Такая запись уже есть в базе данных «%1»");
+    if (sqlstate == "40001" || sqlstate == "40P01" || sqlstate == "55P03")
+        return QStringLiteral("Данные в базе данных «%1» одновременно изменяет другой пользователь; повторите действие");
+    if (sqlstate == "42501")
+        return QStringLiteral("Нет права на это действие в базе данных «%1» (нужна роль stavor_lead или "
+                              "stavor_admin)");
+    if (sqlstate == "25P02")
+        return QStringLiteral("Изменение в базе данных «%1» отменено после ошибки в нём; ничего не записано");
+    if (sqlstate.startsWith("08") || sqlstate == "57P01" || sqlstate == "57P02" || sqlstate == "57P03")
+        return QStringLiteral("Потеряно соединение с сервером базы данных «%1»; повторите действие");
+    if (sqlstate.startsWith("28"))
+        return QStringLiteral("Нет доступа к базе данных «%1»");
+    if (sqlstate.startsWith("53"))
+        return QStringLiteral("Серверу базы данных «%1» не хватает ресурсов");
+    return QStringLiteral("Ошибка базы данных «%1»");
+}
+
+} // namespace
+
+QString serverFailureMessage(const QByteArray& sqlstate, const QString& location, const QString& engineText) {
+    return withEngineText(serverSentenceFor(sqlstate).arg(location), engineText);
+}
+
+SqlError::Kind serverFailureKind(const QByteArray& sqlstate) {
+    if (sqlstate == "23505")
+        return SqlError::Kind::UniqueKey;
+    if (sqlstate == "40001" || sqlstate == "40P01" || sqlstate == "55P03")
+        return SqlError::Kind::ConcurrentChange;
+    return SqlError::Kind::Other;
+}
+
+QString serverConnectionMessage(const QString& location, const QString& engineText) {
+    return withEngineText(QStringLiteral("Не удалось подключиться к базе данных «%1»").arg(location), engineText);
 }

@@ -2,6 +2,7 @@
 
 #include "Database.h"
 #include "ReferenceData.h"
+#include "SqlError.h"
 #include "domain/service/InterruptedWork.h"
 #include "domain/service/Restore.h"
 
@@ -76,15 +77,33 @@ void offerNewestCopy(const QString& folder, const StartDialog& dialog) {
         dialog.tell(message);
 }
 
+// The password typed is handed to the connection only; a second refusal is told as it is.
+std::unique_ptr<Database> openDatabase(const QString& folder, const QString& dataFolder, DatabaseLocation location,
+                                       const StartDialog& dialog) {
+    try {
+        return std::make_unique<Database>(folder, dataFolder, location);
+    } catch (const SqlError& e) {
+        if (e.kind() != SqlError::Kind::PasswordNeeded || !dialog.askPassword)
+            throw;
+        const std::optional<QString> password = dialog.askPassword(serverLocation(location.connection));
+        if (!password)
+            throw;
+        location.password = *password;
+    }
+    return std::make_unique<Database>(folder, dataFolder, location);
+}
+
 } // namespace
 
 std::unique_ptr<Database> openProgramFolder(const QString& folder, const QString& dataFolder, bool demo,
-                                            const StartDialog& dialog) {
+                                            const StartDialog& dialog, const QString& database) {
     prepareProgramFolder(folder);
     for (const QString& message : finishInterruptedWork(folder))
         dialog.tell(message);
-    offerNewestCopy(folder, dialog);
-    auto data = std::make_unique<Database>(folder, dataFolder);
+    const DatabaseLocation location = resolveDatabaseLocation(database, folder);
+    if (!location.isServer())
+        offerNewestCopy(folder, dialog);
+    auto data = openDatabase(folder, dataFolder, location, dialog);
     if (demo)
         ReferenceData::loadDemoFarms(data->db(), dataFolder);
     return data;

@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class Database;
 
@@ -49,11 +50,15 @@ struct StartDialog {
     // The working database is missing while arch holds copies of it: true restores the newest copy,
     // false starts with a new empty database; throwing stops the start.
     std::function<bool(const QString& working, const QString& newestCopy)> restoreNewest;
+    // The server wants a password: the one the person typed, or nullopt to give up. Unset where
+    // nobody can be asked (commands): the server's refusal is told.
+    std::function<std::optional<QString>(const QString& location)> askPassword;
 };
 
 // What every start does, with or without a window: create the working folders, finish or undo
 // what a run that died left half done (told), open the working database (a missing one restored
 // from arch when the person wants it, else created), and with `demo` add the demo farms; the
-// shipped data from `dataFolder`.
+// shipped data from `dataFolder`. `database`: the --database option, empty when not given (see
+// resolveDatabaseLocation); on a server the copies in arch are not offered.
 std::unique_ptr<Database> openProgramFolder(const QString& folder, const QString& dataFolder, bool demo,
-                                            const StartDialog& dialog);
+                                            const StartDialog& dialog, const QString& database = {});

@@ -8,30 +8,30 @@
 #include <memory>
 #include <vector>
 
+class SqlBackend;
 class SqlCursor;
-class StatementCache;
-struct sqlite3;
-struct sqlite3_stmt;
+class SqliteBackend;
 
-// The engine adapter: one SQLite database file, each statement text compiled once per connection.
-// Values always travel as bound parameters (positional "?" or named ":p1" bound in order);
-// failures throw SqlError with a Russian sentence naming the file and the engine's own text in
-// parentheses. A busy database is waited for a few seconds before that.
-//
-// Another process may replace the file by one rename (compaction, restore): the connection then
-// follows the file to its new content before a statement outside a transaction and at the start
-// of every transaction, so a write never goes into the file that was moved away.
+// The engine adapter the program talks to: the embedded SQLite file or, later, a database server,
+// each statement text compiled once per connection. Values always travel as bound parameters
+// (positional "?" or named ":p1" bound in order); failures throw SqlError with a Russian sentence
+// naming the database and the engine's own text in parentheses.
 class SqlEngine {
 public:
     // ReadOnly never creates, writes or converts the file: for files that are only looked at.
     enum class Access { ReadWrite, ReadOnly };
 
     explicit SqlEngine(const QString& filePath, Access access = Access::ReadWrite);
+    explicit SqlEngine(std::unique_ptr<SqlBackend> backend);
     ~SqlEngine();
     SqlEngine(const SqlEngine&) = delete;
     SqlEngine& operator=(const SqlEngine&) = delete;
 
-    QString filePath() const { return filePath_; }
+    // The database file; only for file work (copies, renames), messages name location().
+    QString filePath() const;
+    // Where the data lives as a person reads it; never a password.
+    QString location() const;
+    bool isServer() const;
     void close();
     void reopen();
 
@@ -57,6 +57,7 @@ public:
     // Runs work on one snapshot of the database: other connections' commits stay unseen.
     void readTransaction(const std::function<void()>& work);
 
+    // File work, only on the embedded engine (a server refuses it with a message).
     void attach(const QString& filePath, const QString& alias);
     void detach(const QString& alias);
     // Creates `table` in the attached database `alias` with the definition it has in main, and
@@ -72,24 +73,9 @@ public:
     QString integrityProblems();
 
 private:
-    void open();
-    void attachAgain();
-    // Opens the file that now has our name when ours was renamed or removed since it was opened.
-    bool followReplacedFile();
-    int executeOnce(const QString& sql, const QVariantList& params);
-    // The cached statement for sql with params bound, ready to step.
-    sqlite3_stmt* run(const QString& sql, const QVariantList& params);
-    [[noreturn]] void fail(int code);
-    void runTransaction(const QString& begin, const std::function<void()>& work);
-    void undo(bool outermost, const QString& savepoint) noexcept;
+    SqliteBackend& file() const;
 
-    QString filePath_;
-    Access access_;
-    std::unique_ptr<StatementCache> cache_;
-    sqlite3* handle_ = nullptr;
-    int transactionDepth_ = 0;
-    int lastFailure_ = 0; // the engine's extended code of the last failure
-    QList<std::pair<QString, QString>> attached_; // alias, file
+    std::unique_ptr<SqlBackend> backend_;
 };
 
 // A file attached to the connection for the lifetime of the object (outside any transaction).

@@ -212,7 +212,7 @@ ImportReport importDatabase(SqlEngine& db, TableSource& source, const QString& p
     } catch (const SqlError& e) {
         refuseImport(QStringLiteral("Импорт не выполнен: не удалось записать в рабочую базу %1 (%2). "
                                     "Рабочая база не изменена.")
-                         .arg(QDir::toNativeSeparators(db.filePath()), e.text()));
+                         .arg(QDir::toNativeSeparators(db.location()), e.text()));
     }
     report.done = true;
     report.refused = importer.refused;

@@ -65,7 +65,7 @@ ReceiveReport receiveData(SqlEngine& db, const QString& programFolder, const Rec
             say(e.text() + QStringLiteral(" Файл не принят, ничего не изменено."));
         } catch (const SqlError& e) {
             say(QStringLiteral("Файл %1 не принят: не удалось записать в рабочую базу %2 (%3). Ничего не изменено.")
-                    .arg(name, QDir::toNativeSeparators(db.filePath()), e.text()));
+                    .arg(name, QDir::toNativeSeparators(db.location()), e.text()));
         } catch (const std::bad_alloc& e) {
             say(QStringLiteral("Файл %1 не принят: не хватило памяти (%2). Ничего не изменено.")
                     .arg(name, QString::fromLatin1(e.what())));

@@ -12,7 +12,7 @@ namespace {
 
 // A start with nothing to tell and no copies in arch to offer.
 StartDialog quietStart() {
-    return {[](const QString&) {}, [](const QString&, const QString&) { return false; }};
+    return {[](const QString&) {}, [](const QString&, const QString&) { return false; }, {}};
 }
 
 const QString kBuiltIn = QLatin1String(ReferenceData::kBuiltIn);

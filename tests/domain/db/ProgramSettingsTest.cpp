@@ -25,7 +25,7 @@ TEST_F(SettingsTest, SavingTwiceLeavesOneRow) {
     EXPECT_EQ(home.data().settings()->regionName, "Республика Калмыкия");
 }
 
-TEST_F(SettingsTest, RefusalsAndFailuresKeepTheOldRow) {
+TEST_F(SettingsTest, RefusalsKeepTheOldRow) {
     ASSERT_FALSE(saveProgramSettings(home.data(), "Оренбургская область", "2025"));
     const struct {
         const char* region;
@@ -41,6 +41,12 @@ TEST_F(SettingsTest, RefusalsAndFailuresKeepTheOldRow) {
         ASSERT_TRUE(refusal.has_value()) << c.region << c.year;
         EXPECT_TRUE(refusal->contains(QString::fromUtf8(c.says))) << refusal->toStdString();
     }
+    EXPECT_EQ(storedRows(), QStringList{"56/2025"});
+}
+
+TEST_F(SettingsTest, FailedStoreKeepsTheOldRow) {
+    REQUIRE_FILE_BACKEND("the failing store is made by a trigger in the embedded engine's dialect");
+    ASSERT_FALSE(saveProgramSettings(home.data(), "Оренбургская область", "2025"));
     home.db().execute("CREATE TRIGGER boom BEFORE INSERT ON k1obl BEGIN SELECT RAISE(ABORT, 'boom'); END");
     EXPECT_THROW(saveProgramSettings(home.data(), "Республика Калмыкия", "2026"), SqlError);
     EXPECT_EQ(storedRows(), QStringList{"56/2025"});

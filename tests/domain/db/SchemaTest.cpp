@@ -33,12 +33,16 @@ TEST_F(SchemaTest, EveryReportTableHasItsColumnOrderAndCount) {
         SCOPED_TRACE(s.table);
         for (const QString& table : {Schema::dataTable(s.table), Schema::totalsTable(s.table)}) {
             const QStringList cols = home.db().columnNames(table);
-            ASSERT_EQ(cols.size(), s.insertParameters) << table.toStdString();
+            // A server's farm tables record who changed a row and when, after the columns inserted.
+            const QStringList changed = testOnServer() && table == Schema::dataTable(s.table)
+                                            ? QStringList{"changed_by", "changed_at"}
+                                            : QStringList{};
+            ASSERT_EQ(cols.size(), s.insertParameters + changed.size()) << table.toStdString();
             EXPECT_EQ(cols.first(), QLatin1String(s.first));
             EXPECT_EQ(cols.at(s.dataColumns - 1), QLatin1String(s.last));
             EXPECT_EQ(cols.mid(0, s.dataColumns), Schema::dataColumns(s.table));
             const QStringList expectedTail = Schema::hasDateSend(s.table) ? tail : tail.mid(0, 7);
-            EXPECT_EQ(cols.mid(s.dataColumns), expectedTail);
+            EXPECT_EQ(cols.mid(s.dataColumns), expectedTail + changed);
         }
     }
 }
@@ -80,7 +84,7 @@ TEST_F(SchemaTest, NewDatabaseHoldsReferenceBooksAndABlankTemplate) {
 TEST_F(SchemaTest, ExistingDatabaseIsOpenedWithoutReloading) {
     home.db().execute("DELETE FROM sppor WHERE kod=1");
     const int breeds = home.db().select("SELECT * FROM sppor").size();
-    Database again(home.path());
+    Database again(home.path(), QLatin1String(ReferenceData::kBuiltIn), resolveDatabaseLocation({}, home.path()));
     EXPECT_EQ(again.db().select("SELECT * FROM sppor").size(), breeds);
 }
 

@@ -3,9 +3,18 @@
 #include "domain/db/ProgramFolder.h"
 #include "domain/db/ReferenceData.h"
 
+#include <QSettings>
+
 TempProgramFolder::TempProgramFolder() {
     prepareProgramFolder(dir_.path());
-    data_ = std::make_unique<Database>(dir_.path());
+    DatabaseLocation location;
+    if (testOnServer()) {
+        server_ = std::make_unique<TestServerDatabase>();
+        location.connection = server_->connection();
+        QSettings ini(file(QLatin1String(DatabaseLocation::kSettingsFile)), QSettings::IniFormat);
+        ini.setValue(QStringLiteral("database/connection"), location.connection);
+    }
+    data_ = std::make_unique<Database>(dir_.path(), QLatin1String(ReferenceData::kBuiltIn), location);
 }
 
 void TempProgramFolder::addDemoFarms() { ReferenceData::loadDemoFarms(db(), QLatin1String(ReferenceData::kBuiltIn)); }

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "TestBackend.h"
 #include "domain/db/Database.h"
 
 #include <QTemporaryDir>
 #include <memory>
 
-// A fresh program folder with its working folders and a new working database.
+// A fresh program folder with its working folders and a new working database: in the `_pg` run a
+// fresh server database, which the folder's stavor.ini names, so commands run in the folder find it.
 class TempProgramFolder {
 public:
     TempProgramFolder();
@@ -19,5 +21,6 @@ public:
 
 private:
     QTemporaryDir dir_;
+    std::unique_ptr<TestServerDatabase> server_; // dropped after data_ closed its connection
     std::unique_ptr<Database> data_;
 };

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "SqlBackend.h"
+
+#include <QByteArray>
+#include <unordered_map>
+
+struct pg_conn;
+struct pg_result;
+
+// A PostgreSQL database through libpq: each statement text is rewritten to the server's
+// parameters and prepared once per connection; values travel as text and come back as the
+// embedded engine would give them (whole numbers as integers, booleans as 0 and 1), so callers
+// see one engine.
+//
+// The database must compare text as the embedded engine does: it is refused unless its collation
+// is C and 'Ё' ILIKE 'ё' holds.
+class PgBackend : public SqlBackend {
+public:
+    // `connection`: what libpq takes; it must hold no password (DatabaseLocation refuses one).
+    // `password`: one the person typed, or empty. Throws SqlError, of kind PasswordNeeded when the
+    // server wants a password it was not given.
+    PgBackend(const QString& connection, const QString& password);
+    ~PgBackend() override;
+    PgBackend(const PgBackend&) = delete;
+    PgBackend& operator=(const PgBackend&) = delete;
+
+    QString location() const override { return location_; }
+    bool isServer() const override { return true; }
+    void close() override;
+    void reopen() override;
+
+    SqlResult select(const QString& sql, const QVariantList& params) override;
+    std::vector<std::vector<double>> selectNumbers(const QString& sql, const QVariantList& params) override;
+    void forEachRow(const QString& sql, const QVariantList& params,
+                    const std::function<void(const SqlCursor&)>& visit) override;
+    int execute(const QString& sql, const QVariantList& params) override;
+    QStringList tableNames(const QString& schema) override;
+    QStringList columnNames(const QString& table, const QString& schema) override;
+
+    // READ COMMITTED: row locks, so writers on different rows never wait for each other.
+    void transaction(const std::function<void()>& work) override;
+    // REPEATABLE READ: one snapshot for all of work's statements.
+    void readTransaction(const std::function<void()>& work) override;
+
+private:
+    struct Prepared {
+        QByteArray name;
+        int parameterCount;
+    };
+
+    void open();
+    void configure();
+    void requireCComparison();
+    // The result of sql run with params; it has succeeded (an error throws).
+    pg_result* run(const QString& sql, const QVariantList& params);
+    const Prepared& prepared(const QString& sql);
+    void requireSuccess(pg_result* result);
+    [[noreturn]] void fail(pg_result* result);
+    void command(const char* sql);
+    void runTransaction(const char* begin, const std::function<void()>& work);
+    void undo(bool outermost, const QByteArray& savepoint) noexcept;
+
+    QByteArray connection_;
+    QByteArray password_;
+    QString location_;
+    pg_conn* handle_ = nullptr;
+    std::unordered_map<QString, Prepared> statements_;
+    int transactionDepth_ = 0;
+};

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QString>
+#include <gtest/gtest.h>
+
+// The engine a test program runs against: the server when CTest registered it as the `_pg` run
+// (STAVOR_TEST_BACKEND=pg), else the embedded file.
+bool testOnServer();
+// The test cluster's connection without a database name (STAVOR_TEST_PG, set by
+// scripts/pg-test-cluster.sh); empty when no cluster was started.
+QString testCluster();
+
+// A fresh database on the test cluster, a copy of stavor_template (made by `stavor db-init`),
+// dropped with the object.
+class TestServerDatabase {
+public:
+    // `templateName`: the database copied; `options`: more of CREATE DATABASE's settings.
+    explicit TestServerDatabase(const QString& templateName = QStringLiteral("stavor_template"),
+                                const QString& options = {});
+    ~TestServerDatabase();
+    TestServerDatabase(const TestServerDatabase&) = delete;
+    TestServerDatabase& operator=(const TestServerDatabase&) = delete;
+
+    QString name() const { return name_; }
+    QString connection() const;
+
+private:
+    QString name_;
+};
+
+// For cases about the database file itself (its pages, its attached copies, its renames): on a
+// server there is no such file, and the case says so as it skips.
+#define REQUIRE_FILE_BACKEND(why)                                                                            \
+    if (testOnServer())                                                                                      \
+    GTEST_SKIP() << "Only for the embedded database file: " << (why)
