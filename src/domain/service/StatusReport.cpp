@@ -18,8 +18,7 @@ namespace {
 
 const QString kTitle = QStringLiteral("oblm,rnm,khm,kkhm,porm,godm");
 
-// A title's six columns in report order; an empty one stays empty (and sorts first, as the engine
-// sorts it).
+// A title's six columns in report order; an empty one stays empty and sorts first.
 using Title = std::array<std::optional<qint64>, 6>;
 
 // The titles of one data table for the year, and the region when one is chosen, in title order.
@@ -129,8 +128,9 @@ QList<QStringList> statusReportLines(SqlEngine& db) {
     return lines;
 }
 
+// By the numbers given in title order: engines differ on where an empty code sorts.
 SqlResult statusReportRows(SqlEngine& db) {
     return db.select(QStringLiteral("SELECT number,oblm,rnm,khm,kkhm,porm,godm,tab1,tab2,tab3,tab4,tab5,tab6,tab7,tab8,"
-                                    "tab9,%1 FROM sprsost s ORDER BY %2")
-                         .arg(titleNameColumns(QStringLiteral("s")), kTitle));
+                                    "tab9,%1 FROM sprsost s ORDER BY number")
+                         .arg(titleNameColumns(QStringLiteral("s"))));
 }

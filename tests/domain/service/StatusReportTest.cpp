@@ -74,8 +74,8 @@ TEST_F(StatusReportTest, LinesAreNumberedInTitleOrderWhateverTableHoldsThem) {
                                     "3,56,1,3,22,2,2026,+,-,-,-,-,-,+,-,-", "4,56,2,1,22,2,2026,-,-,-,-,-,-,-,-,+"}));
 }
 
-// An empty code is a title of its own, apart from a code of 0, and comes first, as the engine
-// orders it; the tables holding it are still merged into one line.
+// An empty code is a title of its own, apart from a code of 0, and comes first on every engine;
+// the tables holding it are still merged into one line.
 TEST_F(StatusReportTest, ATitleWithAnEmptyCodeIsOneLineBeforeTheOthers) {
     storeFarmRow(home.db(), 1, FarmTitle{.rnm = 0});
     storeFarmRow(home.db(), 3, FarmTitle{});
