@@ -54,6 +54,7 @@ public:
     QByteArrayView bytes(int column) const override {
         return {PQgetvalue(result_, row_, column), PQgetlength(result_, row_, column)};
     }
+    bool isNull(int column) const override { return PQgetisnull(result_, row_, column); }
     std::optional<qint64> wholeNumber(int column) const override {
         const QVariant v = value(column);
         return v.typeId() == QMetaType::LongLong ? std::optional<qint64>(v.toLongLong()) : std::nullopt;

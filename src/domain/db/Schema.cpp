@@ -163,6 +163,9 @@ void ensureIndexes(SqlEngine& db) {
         // The totals take one region and year and group its rows by category and breed.
         db.execute(QStringLiteral("CREATE INDEX IF NOT EXISTS %1_region_year ON %1 (oblm,godm,kkhm,porm)")
                        .arg(dataTable(t)));
+        // The status report reads the year's titles of every table from this index alone.
+        db.execute(QStringLiteral("CREATE INDEX IF NOT EXISTS %1_year_title ON %1 (godm,oblm,rnm,khm,kkhm,porm)")
+                       .arg(dataTable(t)));
     }
     // Receiving and the imports look every incoming row up by its key: without an index each
     // look-up reads the whole book, and a large file takes minutes. Not unique, since older

@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <system_error>
-#include <sqlite3.h>
 
 namespace {
 
@@ -80,17 +79,4 @@ double roundToSignificant15(double value) {
     }
     const auto fifteen = std::to_chars(digits, digits + sizeof digits, value, std::chars_format::general, 15);
     return readBack(digits, fifteen.ptr, value);
-}
-
-namespace {
-
-void significant15(sqlite3_context* context, int, sqlite3_value** arguments) {
-    sqlite3_result_double(context, roundToSignificant15(sqlite3_value_double(arguments[0])));
-}
-
-} // namespace
-
-void installSignificantDigits(sqlite3* handle) {
-    sqlite3_create_function(handle, "significant15", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS,
-                            nullptr, significant15, nullptr, nullptr);
 }

@@ -15,6 +15,7 @@ public:
     virtual qint64 integer(int column) const = 0;
     // The column as the engine gives it in text (UTF-8), without a copy.
     virtual QByteArrayView bytes(int column) const = 0;
+    virtual bool isNull(int column) const = 0;
     // The whole number the engine holds there, or nothing when it holds another kind of value.
     virtual std::optional<qint64> wholeNumber(int column) const = 0;
 };

@@ -60,11 +60,6 @@ void SqlEngine::readTransaction(const std::function<void()>& work) { backend_->r
 void SqlEngine::attach(const QString& filePath, const QString& alias) { file().attach(filePath, alias); }
 void SqlEngine::detach(const QString& alias) { file().detach(alias); }
 
-int SqlEngine::copyTableInto(const QString& alias, const QString& table, const QString& condition,
-                             const QVariantList& params) {
-    return file().copyTableInto(alias, table, condition, params);
-}
-
 void SqlEngine::vacuumInto(const QString& targetPath) { file().vacuumInto(targetPath); }
 QString SqlEngine::integrityProblems() { return file().integrityProblems(); }
 

@@ -60,11 +60,6 @@ public:
     // File work, only on the embedded engine (a server refuses it with a message).
     void attach(const QString& filePath, const QString& alias);
     void detach(const QString& alias);
-    // Creates `table` in the attached database `alias` with the definition it has in main, and
-    // copies into it the rows of main's table that `condition` selects (all when empty).
-    // Returns the number of rows copied.
-    int copyTableInto(const QString& alias, const QString& table, const QString& condition = {},
-                      const QVariantList& params = {});
 
     // A consistent, compacted copy of the open database; the target must not exist or be empty.
     void vacuumInto(const QString& targetPath);

@@ -1,8 +1,6 @@
 #include "SqliteBackend.h"
 
 #include "EngineMessages.h"
-#include "RowChecks.h"
-#include "SignificantDigits.h"
 #include "SqliteCursor.h"
 #include "SqlError.h"
 #include "StatementCache.h"
@@ -75,8 +73,6 @@ void SqliteBackend::open() {
     sqlite3_busy_timeout(handle_, kBusyTimeoutMs);
     try {
         installUnicodeLike(handle_);
-        installSignificantDigits(handle_);
-        installRowChecks(handle_);
         // One file per database: exchange and archive copies must be complete on their own.
         if (!readOnly_)
             select(QStringLiteral("PRAGMA journal_mode=DELETE"), {});
@@ -288,21 +284,6 @@ void SqliteBackend::detach(const QString& alias) {
     requireIdentifier(alias);
     attached_.removeIf([&](const auto& a) { return a.first == alias; });
     execute(QStringLiteral("DETACH DATABASE %1").arg(alias), {});
-}
-
-int SqliteBackend::copyTableInto(const QString& alias, const QString& table, const QString& condition,
-                             const QVariantList& params) {
-    requireIdentifier(alias);
-    requireIdentifier(table);
-    const SqlResult def = select(QStringLiteral("SELECT sql FROM main.sqlite_master WHERE type='table' AND name=?"),
-                                 {table});
-    if (def.isEmpty())
-        throw SqlError(QStringLiteral("Нет таблицы %1 в рабочей базе.").arg(table));
-    // The stored definition after the table's name: its columns, types and defaults as they are.
-    const QString ddl = def.first().text(0);
-    execute(QStringLiteral("CREATE TABLE %1.%2 %3").arg(alias, table, ddl.mid(ddl.indexOf(u'('))), {});
-    const QString where = condition.isEmpty() ? QString() : QStringLiteral(" WHERE ") + condition;
-    return execute(QStringLiteral("INSERT INTO %1.%2 SELECT * FROM main.%2%3").arg(alias, table, where), params);
 }
 
 void SqliteBackend::vacuumInto(const QString& targetPath) {

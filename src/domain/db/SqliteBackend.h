@@ -43,8 +43,6 @@ public:
 
     void attach(const QString& filePath, const QString& alias);
     void detach(const QString& alias);
-    int copyTableInto(const QString& alias, const QString& table, const QString& condition,
-                      const QVariantList& params);
     void vacuumInto(const QString& targetPath);
     QString integrityProblems();
 

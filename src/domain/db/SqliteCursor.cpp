@@ -13,6 +13,8 @@ QString SqliteCursor::text(int column) const {
     }
 }
 
+bool SqliteCursor::isNull(int column) const { return sqlite3_column_type(statement_, column) == SQLITE_NULL; }
+
 std::optional<qint64> SqliteCursor::wholeNumber(int column) const {
     if (sqlite3_column_type(statement_, column) != SQLITE_INTEGER)
         return std::nullopt;

@@ -12,6 +12,7 @@ public:
     QString text(int column) const override;
     qint64 integer(int column) const override;
     QByteArrayView bytes(int column) const override;
+    bool isNull(int column) const override;
     std::optional<qint64> wholeNumber(int column) const override;
 
 private:

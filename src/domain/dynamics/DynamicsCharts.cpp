@@ -1,6 +1,7 @@
 #include "DynamicsCharts.h"
 
 #include "YearComparison.h"
+#include "domain/spreadsheet/PrintLayout.h"
 #include "domain/spreadsheet/Workbook.h"
 #include "domain/tables/FormCaptions.h"
 
@@ -11,6 +12,7 @@ namespace {
 constexpr int kDataColumn = 1;
 constexpr int kChartColumn = 8;
 constexpr int kChartRows = 16;
+constexpr int kChartColumns = 8; // the library's chart, 480 pixels, over columns of 64
 constexpr double kFirstColumnWidth = 24;
 
 // The printed value of one cell of one level in one compared year; 0 where there is none.
@@ -157,9 +159,18 @@ std::vector<DynamicsChart> dynamicsCharts(const DynamicsComparison& comparison, 
 void addChartSheet(Workbook& book, const DynamicsComparison& comparison) {
     Worksheet& sheet = book.addSheet(QString::fromUtf8(kChartSheetName));
     sheet.setColumnWidth(kDataColumn, kFirstColumnWidth);
-    sheet.pageSetup().orientation = PageOrientation::Landscape;
-    sheet.pageSetup().fitToWidth = true;
+    PageSetup& setup = sheet.pageSetup();
     int row = 1;
-    for (const DynamicsChart& chart : dynamicsCharts(comparison, {TotalsBlock::Region, 0, 0, comparison.regionName}))
+    int block = 0;
+    for (const DynamicsChart& chart : dynamicsCharts(comparison, {TotalsBlock::Region, 0, 0, comparison.regionName})) {
         row = addTableAndChart(sheet, row, chart);
+        // Two charts a page, so that no page's end cuts a chart.
+        if (++block % 2 == 0)
+            setup.breaksAfterRows.push_back(row - 1);
+    }
+    fitColumnsToContents(sheet, 1, kDataColumn + 1, kChartColumn - 1);
+    // The charts lie over cells that hold nothing: the printed area reaches their right edge.
+    setup.printArea = CellRange({1, 1}, {row - 1, kChartColumn + kChartColumns - 1});
+    setup.fitToWidth = true;
+    fitPagesToPaper(sheet, pageBreakRows(sheet));
 }

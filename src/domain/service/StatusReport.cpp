@@ -2,48 +2,96 @@
 
 #include "domain/db/Dialect.h"
 #include "domain/db/Schema.h"
+#include "domain/db/SqlCursor.h"
 #include "domain/db/SqlEngine.h"
 #include "domain/db/UnicodeLike.h"
 #include "domain/tables/TitleResolver.h"
 
 #include <QStringList>
 
+#include <algorithm>
+#include <array>
+#include <optional>
+#include <vector>
+
 namespace {
 
 const QString kTitle = QStringLiteral("oblm,rnm,khm,kkhm,porm,godm");
 
-// The titles of one data table for the year, and the region when one is chosen, each with the
-// table's number.
+// A title's six columns in report order; an empty one stays empty and sorts first.
+using Title = std::array<std::optional<qint64>, 6>;
+
+// The titles of one data table for the year, and the region when one is chosen, in title order.
 QString titlesOf(const SqlEngine& db, int table, bool oneRegion) {
-    QString sql = QStringLiteral("SELECT %1,%2 AS tab FROM %3 WHERE godm=?")
-                      .arg(kTitle)
-                      .arg(table)
-                      .arg(Schema::dataTable(table));
+    QString sql = QStringLiteral("SELECT %1 FROM %2 WHERE godm=?").arg(kTitle, Schema::dataTable(table));
     if (oneRegion)
         sql += QStringLiteral(" and oblm IN (SELECT kod FROM spobl where %1)")
                    .arg(likeCondition(db, QStringLiteral("im")));
-    return sql;
+    return sql + QStringLiteral(" ORDER BY ") + kTitle;
 }
 
-// The titles of all nine tables grouped once: "+" where a table holds the title, "-" elsewhere.
-// (Looking each title up in every table again costs nine index searches a title.)
+// The titles of one table in title order, as the index gives them. An engine that orders empty
+// values last, or a value read as another number, leaves them to be sorted here.
+std::vector<Title> tableTitles(SqlEngine& db, const QString& sql, const QVariantList& params) {
+    std::vector<Title> titles;
+    db.forEachRow(sql, params, [&](const SqlCursor& row) {
+        Title& title = titles.emplace_back();
+        for (size_t c = 0; c < title.size(); ++c)
+            if (!row.isNull(int(c)))
+                title[c] = row.integer(int(c));
+    });
+    if (!std::is_sorted(titles.begin(), titles.end()))
+        std::sort(titles.begin(), titles.end());
+    return titles;
+}
+
+QVariantList reportRow(int number, const Title& title, const std::vector<bool>& held) {
+    QVariantList row{number};
+    for (const std::optional<qint64>& value : title)
+        row << (value ? QVariant(*value) : QVariant());
+    for (const bool h : held)
+        row << (h ? QStringLiteral("+") : QStringLiteral("-"));
+    return row;
+}
+
+// One row a title, numbered in title order. The nine ordered lists are merged here rather than
+// grouped by the engine, which costs it several times the reading.
+QList<QVariantList> reportRows(const std::vector<std::vector<Title>>& tables) {
+    std::vector<size_t> next(tables.size(), 0);
+    QList<QVariantList> rows;
+    for (;;) {
+        const Title* least = nullptr;
+        for (size_t t = 0; t < tables.size(); ++t)
+            if (next[t] < tables[t].size() && (!least || tables[t][next[t]] < *least))
+                least = &tables[t][next[t]];
+        if (!least)
+            return rows;
+        const Title title = *least;
+        std::vector<bool> held(tables.size(), false);
+        for (size_t t = 0; t < tables.size(); ++t)
+            if (next[t] < tables[t].size() && tables[t][next[t]] == title) {
+                held[t] = true;
+                ++next[t];
+            }
+        rows << reportRow(int(rows.size()) + 1, title, held);
+    }
+}
+
+// "+" where a table holds the title, "-" elsewhere.
 void insertTitles(SqlEngine& db, const QString& regionName, const QString& year) {
     const bool oneRegion = regionName != kAllRegionsName;
-    QStringList titles, marks, tabs;
-    QVariantList params;
+    QVariantList params{year};
+    if (oneRegion)
+        params << exactLikePattern(regionName);
+    std::vector<std::vector<Title>> tables;
+    QStringList columns = QStringList{QStringLiteral("number")} + Schema::titleColumns();
     for (int table = 1; table <= Schema::kReportTableCount; ++table) {
-        titles << titlesOf(db, table, oneRegion);
-        marks << QStringLiteral("CASE WHEN count(CASE WHEN tab=%1 THEN 1 END)>0 THEN '+' ELSE '-' END").arg(table);
-        tabs << QStringLiteral("tab%1").arg(table);
-        params << year;
-        if (oneRegion)
-            params << exactLikePattern(regionName);
+        tables.push_back(tableTitles(db, titlesOf(db, table, oneRegion), params));
+        columns << QStringLiteral("tab%1").arg(table);
     }
-    // Numbered in title order as they go in.
-    db.execute(QStringLiteral("INSERT INTO sprsost (number,%1,%2) SELECT row_number() OVER (ORDER BY %1),%1,%3 "
-                              "FROM (%4) t GROUP BY %1")
-                   .arg(kTitle, tabs.join(u','), marks.join(u','), titles.join(QStringLiteral(" UNION ALL "))),
-               params);
+    db.executeEach(QStringLiteral("INSERT INTO sprsost (%1) VALUES (%2)")
+                       .arg(columns.join(u','), QStringList(columns.size(), QStringLiteral("?")).join(u',')),
+                   reportRows(tables));
 }
 
 } // namespace
@@ -80,8 +128,9 @@ QList<QStringList> statusReportLines(SqlEngine& db) {
     return lines;
 }
 
+// By the numbers given in title order: engines differ on where an empty code sorts.
 SqlResult statusReportRows(SqlEngine& db) {
     return db.select(QStringLiteral("SELECT number,oblm,rnm,khm,kkhm,porm,godm,tab1,tab2,tab3,tab4,tab5,tab6,tab7,tab8,"
-                                    "tab9,%1 FROM sprsost s ORDER BY %2")
-                         .arg(titleNameColumns(QStringLiteral("s")), kTitle));
+                                    "tab9,%1 FROM sprsost s ORDER BY number")
+                         .arg(titleNameColumns(QStringLiteral("s"))));
 }

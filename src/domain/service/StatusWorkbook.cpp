@@ -60,7 +60,7 @@ void setPrinting(Worksheet& sheet) {
     fitColumnsToContents(sheet, kGroupRow, 1, int(statusReportColumns().size()));
     sheet.setDefaultRowHeight(kBodyRowHeight);
     PageSetup& setup = sheet.pageSetup();
-    setup.margins = {1.0, 1.0, 1.5, 1.5};
+    setup.margins = {0.5, 0.5, 1.5, 1.5}; // narrow sides keep the numbers above 7.5 points
     setup.repeatedRows = kCaptionRow;
     setup.rowsPerPage = kPageRows;
     setup.onePage = pageBreakRows(sheet).empty(); // up to forty titles stay on one sheet of paper

@@ -127,6 +127,9 @@ void writeCharts(lxw_workbook* book, lxw_worksheet* target, const LibrarySheet& 
             setRange(series, sheet.name, s.categories, true);
             setRange(series, sheet.name, s.values, false);
             chart_series_set_name(series, s.name.c_str());
+            // A line through a single year has no length: without a mark the value would not show.
+            if (c.type == LXW_CHART_LINE)
+                chart_series_set_marker_type(series, LXW_CHART_MARKER_CIRCLE);
         }
         check(worksheet_insert_chart(target, c.row, c.column, chart));
     }

@@ -36,12 +36,4 @@ TEST(SignificantDigitsTest, RoundsExactlyAsTheTotalsAlwaysStoredTheirMeans) {
         ASSERT_TRUE(sameBits(roundToSignificant15(v), throughText(v))) << v;
 }
 
-TEST(SignificantDigitsTest, TheEngineFunctionGivesTheSameValue) {
-    QTemporaryDir dir;
-    SqlEngine db(dir.filePath("t.mdb"));
-    for (const double v : {2.0 / 3.0, 1234.5678901234567, 1e-7 / 3.0})
-        EXPECT_TRUE(sameBits(db.select("SELECT significant15(?)", {v}).first().value(0).toDouble(), throughText(v))) << v;
-    EXPECT_EQ(db.select("SELECT significant15(NULL)").first().value(0).toDouble(), 0.0);
-}
-
 } // namespace

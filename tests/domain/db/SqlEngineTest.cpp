@@ -69,27 +69,8 @@ TEST_F(SqlEngineTest, CursorReadsEveryValueAsARowDoes) {
     EXPECT_THROW(db->forEachRow("SELECT * FROM missing", {}, [](const SqlCursor&) {}), SqlError);
 }
 
-// The totals' row functions over a row as stored: NULL and zero of either kind count as zero, text
-// does not; an infinite value is found by its place.
-TEST_F(SqlEngineTest, RowChecksTakeEachValueAsStored) {
-    const struct {
-        const char* values;
-        int allZero;
-        QVariant firstInfinite;
-    } cases[] = {{"NULL, 0, 0.0", 1, QVariant()},
-                 {"0, -0.0, NULL", 1, QVariant()},
-                 {"0, 5, 0", 0, QVariant()},
-                 {"0, '', 0", 0, QVariant()},
-                 {"0, 1e999, -1e999", 0, 2},
-                 {"-1e999, 0, 0", 0, 1}};
-    db->execute("CREATE TABLE row (a NUMERIC, b NUMERIC, c NUMERIC)");
-    for (const auto& c : cases) {
-        db->execute("DELETE FROM row");
-        db->execute(QStringLiteral("INSERT INTO row VALUES (%1)").arg(QLatin1String(c.values)));
-        const SqlRow r = db->select("SELECT allzero(a,b,c), firstinfinite(a,b,c) FROM row").first();
-        EXPECT_EQ(r.integer(0), c.allZero) << c.values;
-        EXPECT_EQ(r.value(1), c.firstInfinite) << c.values;
-    }
+// Numbers read as the totals read them: NULL as 0, a number kept in text as that number.
+TEST_F(SqlEngineTest, SelectedNumbersTakeNullAsZero) {
     EXPECT_EQ(db->selectNumbers("SELECT NULL, 2, 2.5, '7'"), (std::vector<std::vector<double>>{{0, 2, 2.5, 7}}));
 }
 
@@ -208,23 +189,6 @@ TEST_F(SqlEngineTest, AttachedFileAndConsistentCopy) {
     EXPECT_EQ(db->select("SELECT im FROM other.names").first().text("im"), "пять");
     db->detach("other");
     EXPECT_THROW(db->attach(copy, "bad name"), std::invalid_argument);
-}
-
-TEST_F(SqlEngineTest, TableCopiedIntoAnAttachedFileKeepsItsDefinitionAndTakesTheChosenRows) {
-    db->execute("INSERT INTO names (kod, im) VALUES (1, 'a'), (2, 'b'), (3, 'c')");
-    const QString other = dir.filePath("other.mdb");
-    SqlEngine(other).execute("CREATE TABLE placeholder (x)");
-    {
-        const Attachment attached(*db, other, "other");
-        EXPECT_EQ(db->copyTableInto("other", "names", "kod>=?", {2}), 2);
-        EXPECT_THROW(db->copyTableInto("other", "names"), SqlError); // it exists there now
-        EXPECT_THROW(db->copyTableInto("other", "nowhere"), SqlError);
-    }
-    EXPECT_THROW(db->select("SELECT * FROM other.names"), SqlError); // detached with the scope
-    SqlEngine copy(other, SqlEngine::Access::ReadOnly);
-    EXPECT_EQ(copy.select("SELECT sql FROM sqlite_master WHERE name='names'").first().text("sql"),
-              "CREATE TABLE names (kod INTEGER, im TEXT, v NUMERIC, flag BOOLEAN)");
-    EXPECT_EQ(copy.select("SELECT im FROM names ORDER BY kod").size(), 2);
 }
 
 TEST_F(SqlEngineTest, ClosedDatabaseRefusesStatementsUntilReopened) {

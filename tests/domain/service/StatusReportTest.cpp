@@ -74,6 +74,20 @@ TEST_F(StatusReportTest, LinesAreNumberedInTitleOrderWhateverTableHoldsThem) {
                                     "3,56,1,3,22,2,2026,+,-,-,-,-,-,+,-,-", "4,56,2,1,22,2,2026,-,-,-,-,-,-,-,-,+"}));
 }
 
+// An empty code is a title of its own, apart from a code of 0, and comes first on every engine;
+// the tables holding it are still merged into one line.
+TEST_F(StatusReportTest, ATitleWithAnEmptyCodeIsOneLineBeforeTheOthers) {
+    storeFarmRow(home.db(), 1, FarmTitle{.rnm = 0});
+    storeFarmRow(home.db(), 3, FarmTitle{});
+    storeFarmRow(home.db(), 6, FarmTitle{});
+    home.db().execute("UPDATE tmjs3 SET rnm=NULL");
+    home.db().execute("UPDATE tmjs6 SET rnm=NULL");
+
+    ASSERT_EQ(buildStatusReport(home.db(), kRegion, "2026"), std::nullopt);
+
+    EXPECT_EQ(lines(), (QStringList{"1,56,,1,22,2,2026,-,-,+,-,-,+,-,-,-", "2,56,0,1,22,2,2026,+,-,-,-,-,-,-,-,-"}));
+}
+
 TEST_F(StatusReportTest, RegionChoiceListsOneRegionOrAllOfThemForTheYear) {
     storeFarmRow(home.db(), 2, FarmTitle{});
     storeFarmRow(home.db(), 4, FarmTitle{.oblm = kOtherRegion});
