@@ -2,6 +2,7 @@
 
 #include "DatabaseLocation.h"
 #include "EngineMessages.h"
+#include "NestedTransaction.h"
 #include "PgStatementText.h"
 #include "PgValues.h"
 #include "SqlCursor.h"
@@ -271,37 +272,25 @@ QStringList PgBackend::columnNames(const QString& table, const QString&) {
                        QStringLiteral("attname"));
 }
 
-void PgBackend::transaction(const std::function<void()>& work) { runTransaction("BEGIN", work); }
+void PgBackend::transaction(const std::function<void()>& work) { runTransaction(QStringLiteral("BEGIN"), work); }
 
 void PgBackend::readTransaction(const std::function<void()>& work) {
-    runTransaction("BEGIN ISOLATION LEVEL REPEATABLE READ", work);
+    runTransaction(QStringLiteral("BEGIN ISOLATION LEVEL REPEATABLE READ"), work);
 }
 
-void PgBackend::runTransaction(const char* begin, const std::function<void()>& work) {
-    const bool outermost = transactionDepth_ == 0;
-    const QByteArray savepoint = "sp" + QByteArray::number(transactionDepth_);
-    if (outermost && handle_ && PQstatus(handle_) == CONNECTION_BAD)
+void PgBackend::runTransaction(const QString& begin, const std::function<void()>& work) {
+    if (transactionDepth_ == 0 && handle_ && PQstatus(handle_) == CONNECTION_BAD)
         reopen();
-    command(outermost ? begin : ("SAVEPOINT " + savepoint).constData());
-    ++transactionDepth_;
-    try {
-        work();
-        // A statement failure that work swallowed has undone the transaction on the server:
-        // COMMIT would answer with a silent rollback, so it is reported instead.
+    TransactionSteps steps;
+    steps.run = [this](const QString& statement) { command(statement.toUtf8().constData()); };
+    // A statement failure that work swallowed has undone the transaction on the server: COMMIT
+    // would answer with a silent rollback, so it is reported instead.
+    steps.beforeCommit = [this] {
         if (PQtransactionStatus(handle_) == PQTRANS_INERROR)
             throw SqlError(serverFailureMessage("25P02", location_, QString()));
-    } catch (...) {
-        --transactionDepth_;
-        undo(outermost, savepoint);
-        throw;
-    }
-    --transactionDepth_;
-    try {
-        command(outermost ? "COMMIT" : ("RELEASE " + savepoint).constData());
-    } catch (...) {
-        undo(outermost, savepoint);
-        throw;
-    }
+    };
+    steps.undo = [this](bool outermost, const QString& savepoint) { undo(outermost, savepoint.toUtf8()); };
+    runNested(transactionDepth_, begin, steps, work);
 }
 
 // The error that brought us here is the one reported, whatever the undoing says.

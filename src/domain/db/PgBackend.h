@@ -58,7 +58,7 @@ private:
     void requireSuccess(pg_result* result);
     [[noreturn]] void fail(pg_result* result);
     void command(const char* sql);
-    void runTransaction(const char* begin, const std::function<void()>& work);
+    void runTransaction(const QString& begin, const std::function<void()>& work);
     void undo(bool outermost, const QByteArray& savepoint) noexcept;
 
     QByteArray connection_;

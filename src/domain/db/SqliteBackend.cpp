@@ -1,6 +1,7 @@
 #include "SqliteBackend.h"
 
 #include "EngineMessages.h"
+#include "NestedTransaction.h"
 #include "SqliteCursor.h"
 #include "SqlError.h"
 #include "StatementCache.h"
@@ -220,35 +221,22 @@ void SqliteBackend::readTransaction(const std::function<void()>& work) {
 }
 
 void SqliteBackend::runTransaction(const QString& begin, const std::function<void()>& work) {
-    const bool outermost = transactionDepth_ == 0;
-    const QString savepoint = QStringLiteral("sp%1").arg(transactionDepth_);
-    execute(outermost ? begin : QStringLiteral("SAVEPOINT ") + savepoint, {});
+    TransactionSteps steps;
+    steps.run = [this](const QString& statement) { execute(statement, {}); };
     // Holding the lock, the file cannot be replaced any more; it may have been while we waited.
-    for (int attempt = 0; outermost && attempt < kFollowAttempts; ++attempt) {
-        int moved = 0;
-        sqlite3_file_control(handle_, "main", SQLITE_FCNTL_HAS_MOVED, &moved);
-        if (!moved)
-            break;
-        execute(QStringLiteral("ROLLBACK"), {});
-        reopen();
-        execute(begin, {});
-    }
-    ++transactionDepth_;
-    try {
-        work();
-    } catch (...) {
-        --transactionDepth_;
-        undo(outermost, savepoint);
-        throw;
-    }
-    --transactionDepth_;
-    try {
-        execute(outermost ? QStringLiteral("COMMIT") : QStringLiteral("RELEASE ") + savepoint, {});
-    } catch (...) {
-        // A failed COMMIT (another program still reads) leaves the transaction open.
-        undo(outermost, savepoint);
-        throw;
-    }
+    steps.afterBegin = [this, &begin] {
+        for (int attempt = 0; attempt < kFollowAttempts; ++attempt) {
+            int moved = 0;
+            sqlite3_file_control(handle_, "main", SQLITE_FCNTL_HAS_MOVED, &moved);
+            if (!moved)
+                break;
+            execute(QStringLiteral("ROLLBACK"), {});
+            reopen();
+            execute(begin, {});
+        }
+    };
+    steps.undo = [this](bool outermost, const QString& savepoint) { undo(outermost, savepoint); };
+    runNested(transactionDepth_, begin, steps, work);
 }
 
 // The error that brought us here is the one reported, whatever the undoing says.
