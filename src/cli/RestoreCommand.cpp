@@ -3,6 +3,7 @@
 #include "Commands.h"
 #include "Console.h"
 #include "domain/db/Database.h"
+#include "domain/db/DatabaseLocation.h"
 #include "domain/db/ProgramFolder.h"
 #include "domain/service/Restore.h"
 
@@ -12,7 +13,7 @@ int run(const CommandArgs& args) {
     const QString source = args.arguments().first();
     // The way back when the working database is lost: nothing to open or keep, only to restore.
     const QString folder = args.programFolder(runningProgram());
-    const bool missing = workingDatabaseMissing(folder);
+    const bool missing = !args.databaseLocation().isServer() && workingDatabaseMissing(folder);
     if (missing) {
         prepareProgramFolder(folder);
         restoreWorkingFile(folder, source);

@@ -1,6 +1,9 @@
 #include "DatabaseCopy.h"
 
+#include "Schema.h"
+#include "ServerSchema.h"
 #include "SqlEngine.h"
+#include "SqliteFileCopy.h"
 #include "domain/UserError.h"
 
 #include <QDir>
@@ -29,13 +32,36 @@ QString firstFreeName(const std::function<QString(int)>& nameFor, const std::fun
     return {};
 }
 
+// Every table of the program and those made beside them later (the collected regions' receipts);
+// not the server's own (the settings of every user: the copy keeps the current user's).
+QList<CopiedTable> serverTables(SqlEngine& server) {
+    QStringList names = Schema::allTables();
+    for (const QString& table : server.tableNames())
+        if (!names.contains(table) && !ServerSchema::serverOnlyTables().contains(table))
+            names << table;
+    QList<CopiedTable> tables;
+    for (const QString& name : names)
+        tables << CopiedTable{name, {}, {}};
+    return tables;
+}
+
+// A server's database as a working database file of the program, read on one snapshot.
+void writeServerSnapshot(SqlEngine& server, const QString& path) {
+    copyIntoSqliteFile(server, path, serverTables(server));
+    SqlEngine file(path);
+    Schema::ensureIndexes(file);
+}
+
 } // namespace
 
 DatabaseCopy::DatabaseCopy(SqlEngine& source, const QString& folder, const QString& becomes) : file_(folder, becomes) {
     if (!file_.isCreated())
         throw FileError(QStringLiteral("нельзя записывать в папку «%1» (%2)")
                            .arg(QDir::toNativeSeparators(folder), file_.errorString()));
-    source.vacuumInto(file_.path());
+    if (source.isServer())
+        writeServerSnapshot(source, file_.path());
+    else
+        source.vacuumInto(file_.path());
     QFile::setPermissions(path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
 }
 

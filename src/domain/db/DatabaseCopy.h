@@ -8,7 +8,8 @@
 
 class SqlEngine;
 
-// A consistent copy of an open database in a file of its own. It is written under a temporary
+// A consistent copy of an open database in a file of its own (of a server's database, a working
+// database file of the program made from one snapshot). It is written under a temporary
 // name in the folder where it will stay and is removed unless it is put in place; so a copy that
 // fails half-way never shows under a real name.
 class DatabaseCopy {

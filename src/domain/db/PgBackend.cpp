@@ -275,7 +275,35 @@ QStringList PgBackend::columnNames(const QString& table, const QString&) {
 void PgBackend::transaction(const std::function<void()>& work) { runTransaction(QStringLiteral("BEGIN"), work); }
 
 void PgBackend::readTransaction(const std::function<void()>& work) {
+    runTransaction(QStringLiteral("BEGIN ISOLATION LEVEL REPEATABLE READ READ ONLY"), work);
+}
+
+void PgBackend::snapshotTransaction(const std::function<void()>& work) {
     runTransaction(QStringLiteral("BEGIN ISOLATION LEVEL REPEATABLE READ"), work);
+}
+
+void PgBackend::vacuumAndAnalyse() {
+    if (transactionDepth_ > 0)
+        throw std::logic_error("VACUUM inside a transaction");
+    const SqlResult tables = select(QStringLiteral("SELECT relname, pg_has_role(relowner, 'USAGE') AS own FROM pg_class "
+                                                   "WHERE relnamespace = current_schema()::regnamespace "
+                                                   "AND relkind = 'r' ORDER BY relname"),
+                                    {});
+    for (const SqlRow& table : tables)
+        if (table.integer(1) == 0)
+            throw SqlError(serverFailureMessage("42501", location_,
+                                                QStringLiteral("must be owner of table %1").arg(table.text(0))),
+                           serverFailureKind("42501"));
+    // VACUUM cannot be prepared; the names come from the catalogue, quoted as identifiers.
+    for (const SqlRow& table : tables) {
+        const QByteArray name = table.text(0).toUtf8();
+        char* quoted = PQescapeIdentifier(handle_, name.constData(), size_t(name.size()));
+        if (!quoted)
+            fail(nullptr);
+        const QByteArray sql = "VACUUM (ANALYZE) " + QByteArray(quoted);
+        PQfreemem(quoted);
+        command(sql.constData());
+    }
 }
 
 void PgBackend::runTransaction(const QString& begin, const std::function<void()>& work) {

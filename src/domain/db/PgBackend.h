@@ -40,8 +40,15 @@ public:
 
     // READ COMMITTED: row locks, so writers on different rows never wait for each other.
     void transaction(const std::function<void()>& work) override;
-    // REPEATABLE READ: one snapshot for all of work's statements.
+    // REPEATABLE READ READ ONLY: one snapshot for all of work's statements.
     void readTransaction(const std::function<void()>& work) override;
+    // REPEATABLE READ: a write to a row another transaction changed since the snapshot fails
+    // (ConcurrentChange) instead of going on from a state work never saw.
+    void snapshotTransaction(const std::function<void()>& work) override;
+
+    // VACUUM (ANALYZE) of every table of the database's schema, outside any transaction. Refused
+    // (nothing done) unless the user owns every table: the server would only warn and skip the others.
+    void vacuumAndAnalyse();
 
 private:
     struct Prepared {

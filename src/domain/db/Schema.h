@@ -24,6 +24,10 @@ QStringList allTables();
 // Those of them that `present` lacks (names compared without regard to case).
 QStringList missingTables(const QStringList& present);
 
+// CREATE TABLE of one of allTables() in the server's or the embedded file's types; empty for a
+// table that is not the program's. On a server the settings are a view of the user's own row
+// (ServerSchema), not this table.
+QString definition(const QString& table, bool server);
 // Every table of the program, for a database that has none yet.
 void create(SqlEngine& db);
 // Indexes added since the first release; harmless on a database that has them.

@@ -39,7 +39,7 @@ void grantLead(SqlEngine& db) {
 
 // Admin owns the tables: reference books, receiving, imports, restore, cleaning, compaction.
 void grantAdmin(SqlEngine& db, const QStringList& everything) {
-    for (const QString& table : everything + QStringList{QStringLiteral("k1obl_user")})
+    for (const QString& table : everything + ServerSchema::serverOnlyTables())
         db.execute(QStringLiteral("ALTER TABLE %1 OWNER TO %2").arg(table, kAdmin));
     db.execute(QStringLiteral("ALTER FUNCTION stavor_changed() OWNER TO %1").arg(kAdmin));
 }
@@ -58,6 +58,11 @@ void createExtras(SqlEngine& db) {
         db.execute(QStringLiteral("CREATE TRIGGER %1_changed BEFORE INSERT OR UPDATE ON %1 FOR EACH ROW "
                                   "EXECUTE FUNCTION stavor_changed()")
                        .arg(table));
+}
+
+const QStringList& serverOnlyTables() {
+    static const QStringList tables{QStringLiteral("k1obl_user")};
+    return tables;
 }
 
 void createRoles(SqlEngine& db) {

@@ -33,4 +33,5 @@ public:
 
     virtual void transaction(const std::function<void()>& work) = 0;
     virtual void readTransaction(const std::function<void()>& work) = 0;
+    virtual void snapshotTransaction(const std::function<void()>& work) = 0;
 };

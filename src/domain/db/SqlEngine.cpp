@@ -1,5 +1,6 @@
 #include "SqlEngine.h"
 
+#include "PgBackend.h"
 #include "SqlError.h"
 #include "SqliteBackend.h"
 
@@ -16,6 +17,14 @@ SqliteBackend& SqlEngine::file() const {
         throw SqlError(QStringLiteral("Действие выполняется только с файлом базы данных, а база «%1» на сервере.")
                            .arg(backend_->location()));
     return *sqlite;
+}
+
+PgBackend& SqlEngine::server() const {
+    auto* pg = dynamic_cast<PgBackend*>(backend_.get());
+    if (!pg)
+        throw SqlError(QStringLiteral("Действие выполняется только на сервере, а база «%1» — файл.")
+                           .arg(backend_->location()));
+    return *pg;
 }
 
 QString SqlEngine::filePath() const { return file().location(); }
@@ -56,12 +65,14 @@ QStringList SqlEngine::columnNames(const QString& table, const QString& schema) 
 
 void SqlEngine::transaction(const std::function<void()>& work) { backend_->transaction(work); }
 void SqlEngine::readTransaction(const std::function<void()>& work) { backend_->readTransaction(work); }
+void SqlEngine::snapshotTransaction(const std::function<void()>& work) { backend_->snapshotTransaction(work); }
 
 void SqlEngine::attach(const QString& filePath, const QString& alias) { file().attach(filePath, alias); }
 void SqlEngine::detach(const QString& alias) { file().detach(alias); }
 
 void SqlEngine::vacuumInto(const QString& targetPath) { file().vacuumInto(targetPath); }
 QString SqlEngine::integrityProblems() { return file().integrityProblems(); }
+void SqlEngine::vacuumAndAnalyse() { server().vacuumAndAnalyse(); }
 
 Attachment::Attachment(SqlEngine& db, const QString& filePath, const QString& alias) : db_(db), alias_(alias) {
     db_.attach(filePath, alias_);

@@ -10,6 +10,7 @@
 
 class SqlBackend;
 class SqlCursor;
+class PgBackend;
 class SqliteBackend;
 
 // The engine adapter the program talks to: the embedded SQLite file or, later, a database server,
@@ -56,6 +57,10 @@ public:
     void transaction(const std::function<void()>& work);
     // Runs work on one snapshot of the database: other connections' commits stay unseen.
     void readTransaction(const std::function<void()>& work);
+    // A transaction that writes what it read on one snapshot: where writers do not queue (a
+    // server), a write to a row another user changed since the snapshot fails with
+    // SqlError::Kind::ConcurrentChange and the whole of work is undone.
+    void snapshotTransaction(const std::function<void()>& work);
 
     // File work, only on the embedded engine (a server refuses it with a message).
     void attach(const QString& filePath, const QString& alias);
@@ -67,8 +72,13 @@ public:
     // empty when the database is sound.
     QString integrityProblems();
 
+    // The server's own upkeep of every table (vacuum and fresh statistics), outside any
+    // transaction; a server only.
+    void vacuumAndAnalyse();
+
 private:
     SqliteBackend& file() const;
+    PgBackend& server() const;
 
     std::unique_ptr<SqlBackend> backend_;
 };

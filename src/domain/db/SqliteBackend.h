@@ -40,6 +40,8 @@ public:
     // BEGIN IMMEDIATE: the write lock is taken at the start, so two writers queue.
     void transaction(const std::function<void()>& work) override;
     void readTransaction(const std::function<void()>& work) override;
+    // One writer holds the whole file: the write lock is the snapshot.
+    void snapshotTransaction(const std::function<void()>& work) override { transaction(work); }
 
     void attach(const QString& filePath, const QString& alias);
     void detach(const QString& alias);

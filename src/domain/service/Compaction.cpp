@@ -4,6 +4,7 @@
 #include "domain/db/Database.h"
 #include "domain/db/DatabaseCopy.h"
 #include "domain/db/SqlEngine.h"
+#include "domain/db/SqlError.h"
 #include "domain/UserError.h"
 
 #include <QDir>
@@ -35,9 +36,23 @@ void placeCompacted(const QString& work, const QString& working) {
                        .arg(shownPath(work), QString::fromLocal8Bit(error.message())));
 }
 
+// A server has no file to rewrite: its own vacuum frees the space, its statistics are made afresh.
+void compactServer(SqlEngine& db, const std::function<void(const QString&)>& tell) {
+    try {
+        db.vacuumAndAnalyse();
+    } catch (const SqlError& e) {
+        throw ServiceError(QStringLiteral("%1 (%2)").arg(kCannotCompact, e.text()));
+    }
+    tell(QStringLiteral("База данных «%1» была успешно сжата.").arg(db.location()));
+}
+
 } // namespace
 
 void compactDatabase(Database& data, const std::function<void(const QString&)>& tell, const SwapSeam& seam) {
+    if (data.db().isServer()) {
+        compactServer(data.db(), tell);
+        return;
+    }
     const QString working = data.workingFile();
     const QString work = QDir(data.programFolder()).filePath(QLatin1String(kCompactionWorkFile));
     data.whileClosed([&] {

@@ -14,6 +14,9 @@ class Database;
 // restored database. When the copy cannot be put in place ServiceError tells why and the current
 // database stays.
 //
+// On a server the database is kept in arch as a file first, then every table is emptied and
+// loaded from source in one transaction that other users wait for; the connection stays open.
+//
 // A file that is no such database (a text file, another program's database, a damaged file or
 // index) is refused with ServiceError before anything changes; the chosen file itself is only read.
 QString restoreDatabase(Database& data, const QString& source, const SwapSeam& seam = {});
