@@ -29,7 +29,7 @@ QString makeArchiveCopy(Database& data, const QDateTime& when) {
     } catch (const UserError& e) { // the engine's or the file's
         throw ServiceError(
             QStringLiteral("Не удалось создать копию БД, возможно БД занята, освободите и попробуйте еще раз! (%1: %2)")
-                .arg(shownPath(data.workingFile()), e.text()));
+                .arg(data.db().isServer() ? data.db().location() : shownPath(data.workingFile()), e.text()));
     }
 }
 

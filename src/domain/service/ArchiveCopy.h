@@ -15,7 +15,8 @@ enum class StampPrecision { Minutes, Seconds };
 QString archiveFileName(const QString& programFolder, const QDateTime& when, StampPrecision precision, int attempt);
 
 // A consistent copy of the open database in the program folder's arch, under the first free name
-// of its minute stamp; returns its path. Throws SqlError when it cannot be made (nothing is left
+// of its minute stamp (of a server's database, a working database file of the program made from
+// one snapshot); returns its path. Throws SqlError when it cannot be made (nothing is left
 // behind then).
 QString copyIntoArchive(SqlEngine& db, const QString& programFolder, const QDateTime& when);
 // The same for the working database; throws ServiceError with the user's message.

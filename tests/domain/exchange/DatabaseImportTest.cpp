@@ -1,9 +1,11 @@
+#include "DatabaseContents.h"
 #include "FarmRows.h"
 #include "SourceFiles.h"
 #include "TempProgramFolder.h"
 #include "domain/db/Schema.h"
 #include "domain/db/SqlEngine.h"
 #include "domain/exchange/DatabaseImport.h"
+#include "domain/service/ArchiveCopy.h"
 #include "domain/sources/SqliteTableSource.h"
 #include "domain/totals/RegionalTotals.h"
 
@@ -17,7 +19,7 @@ const QDateTime kNoon(QDate(2026, 5, 4), QTime(12, 30));
 
 QString dump(SqlEngine& db, const QString& table) {
     QStringList rows;
-    for (const SqlRow& row : db.select(QString("SELECT * FROM %1").arg(table))) {
+    for (const SqlRow& row : db.select(QString("SELECT %1 FROM %2").arg(programColumns(db, table).join(','), table))) {
         QStringList values;
         for (int i = 0; i < row.fieldCount(); ++i)
             values << row.text(i);
@@ -82,7 +84,8 @@ TEST_F(DatabaseImportTest, AnImportedYearSumsToTheSameTotalsAsTheSource) {
     RecordedLog log;
     computeRegionalTotals(source.db(), kRegion, "2026", log);
 
-    const ImportReport report = import(source.file("stavor.mdb"));
+    // The old database as a file of its own, whichever engine keeps the source installation.
+    const ImportReport report = import(makeArchiveCopy(source.data()));
 
     ASSERT_TRUE(report.done) << report.lines.join('\n').toStdString();
     EXPECT_EQ(report.lines.first(),
@@ -196,10 +199,10 @@ TEST_F(DatabaseImportTest, ASourceWhoseIndexMissesARowIsRefused) {
     TempProgramFolder old;
     old.addDemoFarms();
     storeFarmRow(old.db(), 1, FarmTitle{});
-    old.data().close();
-    addRowMissingFromIndex(old.data().workingFile());
+    const QString file = makeArchiveCopy(old.data());
+    addRowMissingFromIndex(file);
     try {
-        import(old.data().workingFile());
+        import(file);
         FAIL();
     } catch (const SourceError& e) {
         EXPECT_TRUE(e.text().contains("повреждён")) << e.what();

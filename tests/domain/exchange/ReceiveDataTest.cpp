@@ -76,7 +76,8 @@ TEST_F(ReceiveDataTest, CodesCompareByValueAndKnownKeysUpdateWithoutCounting) {
     EXPECT_EQ(first.lines.last(), "В таблицу kodkb добавлено 1 записей.");
     EXPECT_EQ(text("SELECT im FROM kodkb WHERE kodr=7"), "Д'Артаньян");
     EXPECT_EQ(text("SELECT count(*) FROM kodkb WHERE kodr IN (7, 8)"), "2");
-    EXPECT_EQ(text("SELECT typeof(kodr) FROM kodkb WHERE kodr=8"), "integer");
+    EXPECT_EQ(home.db().select("SELECT kodr FROM kodkb WHERE kodr=8").first().value(0).typeId(), QMetaType::LongLong)
+        << "stored as a number, not as the file's text";
 
     // The same file again: everything is found, nothing is new.
     const ReceiveReport second = receive();

@@ -56,8 +56,10 @@ TEST_F(SendDataTest, WritesDistrictsFarmsAndTheYearsTablesAndReportsEachTable) {
 
     SqlEngine out(outFile(), SqlEngine::Access::ReadOnly);
     EXPECT_EQ(out.tableNames().size(), 11);
-    for (int t = 1; t <= Schema::kReportTableCount; ++t)
-        EXPECT_EQ(out.columnNames(Schema::dataTable(t)), home.db().columnNames(Schema::dataTable(t))) << t;
+    for (int t = 1; t <= Schema::kReportTableCount; ++t) {
+        const QStringList working = home.db().columnNames(Schema::dataTable(t));
+        EXPECT_EQ(out.columnNames(Schema::dataTable(t)), working.mid(0, working.size() - serverOnlyColumns())) << t;
+    }
     EXPECT_EQ(out.select("SELECT * FROM tmjs1 WHERE godm<>2026").size(), 0);
     EXPECT_EQ(out.select("SELECT * FROM kodxoz").size(), 9);
 }
@@ -70,25 +72,55 @@ TEST_F(SendDataTest, MarksOnlyTheCopiedRowsWithTheFullDate) {
     EXPECT_EQ(count("SELECT count(*) FROM tmjs7 WHERE send"), 1);
 }
 
-// Another process stores a changed row while the copy is made: the store waits (and is refused
-// as busy here) instead of slipping in between copy and mark, so the row is never marked sent
-// with values the file does not hold.
-TEST_F(SendDataTest, AStoreBetweenCopyAndMarkCannotBeMarkedWithoutTravelling) {
-    SqlEngine other(home.data().workingFile());
-    QString refusal;
-    sendData(home.data(), kEvening, [&] {
+// Another user stores while the copy is made. The file makes the store wait (and refuses it as
+// busy here); a server takes it, and then a new title is neither copied nor marked, while a change
+// to a copied row fails the sending: no file, nothing marked. Either way the rows marked sent are
+// exactly the rows the file holds.
+TEST_F(SendDataTest, AStoreWhileSendingIsNeverMarkedWithoutTravelling) {
+    struct Case {
+        const char* name;
+        const char* store;
+        bool serverRefusesSending;
+    };
+    const Case cases[] = {
+        {"a new title", "INSERT INTO tmjs9 (tm91, oblm, rnm, khm, kkhm, porm, godm) VALUES (7, 56, 1, 3, 22, 2, 2026)", false},
+        {"a copied title changed", "UPDATE tmjs9 SET tm91=7, send=FALSE, datesend='' WHERE khm=2", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const QString& t : QStringList{"kodra", "kodxoz"} + reportTables())
+            home.db().execute("UPDATE " + t + " SET send=FALSE");
+        home.db().execute("UPDATE tmjs9 SET tm91=0");
+        home.db().execute("DELETE FROM tmjs9 WHERE khm=3");
+        QFile::remove(outFile());
+        const auto other = home.otherConnection();
+        QString refusal, failure;
         try {
-            storeFarmRow(other, 9, FarmTitle{.khm = 3});
-        } catch (const SqlError& e) {
-            refusal = e.text();
+            sendData(home.data(), kEvening, [&] {
+                try {
+                    other->execute(c.store);
+                } catch (const SqlError& e) {
+                    refusal = e.text();
+                }
+            });
+        } catch (const std::runtime_error& e) {
+            failure = QString::fromUtf8(e.what());
         }
-    });
-    EXPECT_TRUE(refusal.contains("занята другой программой")) << refusal.toStdString();
-
-    SqlEngine out(outFile(), SqlEngine::Access::ReadOnly);
-    EXPECT_EQ(count("SELECT count(*) FROM tmjs9 WHERE send"), out.select("SELECT * FROM tmjs9").size());
-    storeFarmRow(other, 9, FarmTitle{.khm = 3});
-    EXPECT_EQ(count("SELECT count(*) FROM tmjs9 WHERE khm=3 AND NOT send"), 1);
+        EXPECT_EQ(refusal.contains("занята другой программой"), !testOnServer()) << refusal.toStdString();
+        if (testOnServer() && c.serverRefusesSending) {
+            EXPECT_TRUE(failure.contains("одновременно изменяет другой пользователь")) << failure.toStdString();
+            EXPECT_TRUE(outEntries().isEmpty());
+            EXPECT_EQ(sentRows(), 0);
+            continue;
+        }
+        EXPECT_EQ(failure, QString());
+        SqlEngine out(outFile(), SqlEngine::Access::ReadOnly);
+        EXPECT_EQ(count("SELECT count(*) FROM tmjs9 WHERE send"), out.select("SELECT * FROM tmjs9").size());
+        EXPECT_EQ(out.select("SELECT * FROM tmjs9 WHERE tm91=7").size(), 0) << "the file holds what was there before";
+        if (!refusal.isEmpty())
+            other->execute(c.store);
+        EXPECT_EQ(count("SELECT count(*) FROM tmjs9 WHERE tm91=7 AND NOT send"), 1) << "the stored row travels next time";
+    }
 }
 
 TEST_F(SendDataTest, ARowChangedAfterSendingTravelsAgainWithTheNewDate) {

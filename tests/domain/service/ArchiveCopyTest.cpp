@@ -42,6 +42,7 @@ TEST(ArchiveCopyTest, TwoCopiesWithinOneMinuteAreBothKeptWithTheirData) {
 
 TEST(ArchiveCopyTest, AFailedCopyIsToldAndLeavesNothingBehind) {
     TempProgramFolder home;
+    const QStringList files = QDir(home.path()).entryList({"*.mdb*", ".stavor*"}, QDir::Files | QDir::Hidden);
     ASSERT_TRUE(QDir(ProgramPaths::archive(home.path())).removeRecursively());
     QFile blocker(ProgramPaths::archive(home.path()));
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly)) << "a file where the arch folder belongs";
@@ -52,10 +53,9 @@ TEST(ArchiveCopyTest, AFailedCopyIsToldAndLeavesNothingBehind) {
     } catch (const ServiceError& e) {
         EXPECT_TRUE(e.text().startsWith("Не удалось создать копию БД, возможно БД занята, освободите и попробуйте еще раз! ("))
             << e.text().toStdString();
-        EXPECT_TRUE(e.text().contains("stavor.mdb")) << e.text().toStdString();
+        EXPECT_TRUE(e.text().contains(testOnServer() ? home.db().location() : "stavor.mdb")) << e.text().toStdString();
     }
-    EXPECT_EQ(QDir(home.path()).entryList({"*.mdb*", ".stavor*"}, QDir::Files | QDir::Hidden),
-              (QStringList{"stavor.mdb", "stavorblank.mdb"}));
+    EXPECT_EQ(QDir(home.path()).entryList({"*.mdb*", ".stavor*"}, QDir::Files | QDir::Hidden), files);
 }
 
 } // namespace

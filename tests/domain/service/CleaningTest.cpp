@@ -1,6 +1,7 @@
 #include "DatabaseContents.h"
 #include "FarmRows.h"
 #include "TempProgramFolder.h"
+#include "TestTriggers.h"
 #include "domain/service/Cleaning.h"
 #include "domain/service/ServiceError.h"
 
@@ -57,7 +58,7 @@ TEST(CleaningCasesTest, ChosenTablesAreEmptiedAfterTheCopyAndTheOthersKept) {
 }
 
 TEST_F(CleaningTest, ACleaningThatFailsPartWayEmptiesNothing) {
-    home.db().execute("CREATE TRIGGER keep_table5 BEFORE DELETE ON tmjs5 BEGIN SELECT RAISE(ABORT, 'locked'); END");
+    createFailingTrigger(home.db(), "DELETE", "tmjs5", "locked");
     before = contentsOf(home.db());
     try {
         cleanDatabase(home.data(), {"kodra", "kodxoz", "tmjs1", "tmjs5", "tmjs6"});

@@ -16,8 +16,18 @@
 
 namespace {
 
+// The database as a refused restore must leave it: the working file byte for byte, and every row.
+struct DatabaseState {
+    QByteArray file;
+    DatabaseContents rows;
+    bool operator==(const DatabaseState&) const = default;
+};
+
 class RestoreTest : public ::testing::Test {
 protected:
+    DatabaseState state() {
+        return {testOnServer() ? QByteArray() : fileBytes(home.data().workingFile()), contentsOf(home.db())};
+    }
     TempProgramFolder home;
     QTemporaryDir elsewhere;
 };
@@ -42,6 +52,7 @@ TEST_F(RestoreTest, ARealArchiveBringsTheOldRowsBackAndKeepsTheReplacedDatabase)
 }
 
 TEST_F(RestoreTest, ADamagedWorkingDatabaseIsReplacedAndKeptAsItWas) {
+    REQUIRE_FILE_BACKEND("a server has no working database file to damage");
     storeFarmRow(home.db(), 1, FarmTitle{});
     const QString archive = makeArchiveCopy(home.data());
     const DatabaseContents good = contentsOf(home.db());
@@ -59,6 +70,7 @@ TEST_F(RestoreTest, ADamagedWorkingDatabaseIsReplacedAndKeptAsItWas) {
 // The working database is gone and arch holds copies: the start asks about the newest one and
 // restores it on Yes; only No starts with a new empty database.
 TEST_F(RestoreTest, AStartWithoutTheWorkingDatabaseOffersTheNewestCopy) {
+    REQUIRE_FILE_BACKEND("a server has no working database file to lose");
     home.addDemoFarms();
     QFile older(makeArchiveCopy(home.data(), QDateTime(QDate(2026, 1, 1), QTime(10, 0))));
     ASSERT_TRUE(older.open(QIODevice::ReadWrite));
@@ -90,7 +102,7 @@ TEST_F(RestoreTest, AnArchiveWhoseIndexMissesARowIsRefused) {
     const QString archive = makeArchiveCopy(home.data());
     addRowMissingFromIndex(archive);
     storeFarmRow(home.db(), 1, FarmTitle{});
-    const QByteArray working = fileBytes(home.data().workingFile());
+    const DatabaseState before = state();
 
     try {
         restoreDatabase(home.data(), archive);
@@ -98,7 +110,31 @@ TEST_F(RestoreTest, AnArchiveWhoseIndexMissesARowIsRefused) {
     } catch (const ServiceError& e) {
         EXPECT_TRUE(e.text().contains("missing from index tmjs1_title")) << e.text().toStdString();
     }
-    EXPECT_EQ(fileBytes(home.data().workingFile()), working);
+    EXPECT_TRUE(state() == before);
+}
+
+// A file the one-row-per-title rule refuses is taken whole or not at all: nothing of it is loaded,
+// however far the loading got (the books come before the report tables).
+TEST_F(RestoreTest, AnArchiveWithATitleTwiceIsRefusedAndChangesNothing) {
+    home.addDemoFarms();
+    storeFarmRow(home.db(), 1, FarmTitle{});
+    const QString archive = makeArchiveCopy(home.data());
+    {
+        SqlEngine file(archive);
+        file.execute("DROP INDEX tmjs1_title");
+        storeFarmRow(file, 1, FarmTitle{});
+    }
+    home.db().execute("DELETE FROM kodxoz WHERE kodx=1");
+    storeFarmRow(home.db(), 2, FarmTitle{});
+    const DatabaseState before = state();
+
+    try {
+        restoreDatabase(home.data(), archive);
+        FAIL() << "restored two rows of one title";
+    } catch (const ServiceError& e) {
+        EXPECT_TRUE(e.text().contains("БД не изменена")) << e.text().toStdString();
+    }
+    EXPECT_TRUE(state() == before);
 }
 
 TEST_F(RestoreTest, AFileThatIsNotThisProgramsDatabaseIsRefusedAndNothingChanges) {
@@ -124,7 +160,8 @@ TEST_F(RestoreTest, AFileThatIsNotThisProgramsDatabaseIsRefusedAndNothingChanges
         {elsewhere.filePath("missing.mdb"), "файла нет"},
     };
     storeFarmRow(home.db(), 1, FarmTitle{});
-    const QByteArray working = fileBytes(home.data().workingFile());
+    const DatabaseState before = state();
+    const QStringList files = QDir(home.path()).entryList(QDir::Files | QDir::Hidden);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.path.toStdString());
         const QByteArray chosen = QFile::exists(c.path) ? fileBytes(c.path) : QByteArray();
@@ -139,14 +176,14 @@ TEST_F(RestoreTest, AFileThatIsNotThisProgramsDatabaseIsRefusedAndNothingChanges
             EXPECT_TRUE(e.text().contains(QString::fromUtf8(c.reason))) << e.text().toStdString();
             EXPECT_TRUE(e.text().contains(QStringLiteral("БД не изменена"))) << e.text().toStdString();
         }
-        EXPECT_EQ(fileBytes(home.data().workingFile()), working);
+        EXPECT_TRUE(state() == before);
         if (QFile::exists(c.path)) {
             EXPECT_EQ(fileBytes(c.path), chosen);
         }
         EXPECT_TRUE(archiveFiles(home.path()).isEmpty());
         EXPECT_EQ(home.db().select("SELECT * FROM tmjs1").size(), 1) << "the connection still works";
     }
-    EXPECT_EQ(QDir(home.path()).entryList(QDir::Files | QDir::Hidden), (QStringList{"stavor.mdb", "stavorblank.mdb"}));
+    EXPECT_EQ(QDir(home.path()).entryList(QDir::Files | QDir::Hidden), files) << "no work file left behind";
 }
 
 } // namespace

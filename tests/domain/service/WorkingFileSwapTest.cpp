@@ -35,6 +35,7 @@ const Replacement kReplacements[] = {
 class WorkingFileSwapTest : public ::testing::TestWithParam<Replacement> {
 protected:
     void SetUp() override {
+        REQUIRE_FILE_BACKEND("the working database file is replaced by a rename; a server loads in a transaction");
         home.addDemoFarms();
         storeFarmRow(home.db(), 5, FarmTitle{});
         archive = makeArchiveCopy(home.data());
