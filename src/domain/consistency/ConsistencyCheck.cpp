@@ -7,10 +7,10 @@
 
 #include <QHash>
 #include <algorithm>
+#include <array>
+#include <compare>
 #include <numeric>
 #include <optional>
-#include <string>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -86,61 +86,112 @@ ValuePlaces valuePlaces() {
     return places;
 }
 
-// The codes of a title, then the columns of a table that any comparison reads.
+// The codes of a title, then the columns of a table that any comparison reads, in title order
+// (straight from the index on the year and the title).
 constexpr int kFirstValueField = 6;
 QString valuesStatement(int table, const TitleCondition& condition) {
     QString columns;
     for (const QString& c : comparedColumns(table))
         columns += QStringLiteral(",t.") + c;
-    return QStringLiteral("SELECT t.oblm,t.rnm,t.khm,t.kkhm,t.porm,t.godm%1 FROM %2 t WHERE 1=1%3")
+    return QStringLiteral("SELECT t.oblm,t.rnm,t.khm,t.kkhm,t.porm,t.godm%1 FROM %2 t WHERE 1=1%3 "
+                          "ORDER BY t.godm,t.oblm,t.rnm,t.khm,t.kkhm,t.porm")
         .arg(columns, Schema::dataTable(table), condition.clauses);
 }
 
-// The codes of a row's title one after another, the title's identity: a whole number as its bytes
-// (turning it into text would cost more than the rest of the row), anything else as trimmed text.
-void titleKey(const SqlCursor& row, std::string& key) {
-    key.clear(); // keeps its room for the next row
-    for (int i = 0; i < kFirstValueField; ++i) {
-        if (const std::optional<qint64> code = row.wholeNumber(i)) {
-            key.push_back('i');
-            key.append(reinterpret_cast<const char*>(&*code), sizeof *code);
-        } else {
-            const QByteArrayView text = row.bytes(i).trimmed();
-            key.append("t").append(text.data(), size_t(text.size())).push_back('\0');
+// A title's code as read: a whole number, or the number of the text the engine holds instead
+// (trimmed, numbered as first met), which orders after every whole number.
+struct Code {
+    qint32 text = -1;
+    qint64 number = 0;
+    auto operator<=>(const Code&) const = default;
+};
+using Codes = std::array<Code, kFirstValueField>;
+
+// The texts of the codes that are not whole numbers, each numbered once.
+class CodeTexts {
+public:
+    Code code(const SqlCursor& row, int column) {
+        if (const std::optional<qint64> number = row.wholeNumber(column))
+            return {-1, *number};
+        const QByteArray trimmed = row.bytes(column).trimmed().toByteArray();
+        auto it = numbers_.constFind(trimmed);
+        if (it == numbers_.cend()) {
+            it = numbers_.insert(trimmed, qint32(texts_.size()));
+            texts_ << row.text(column);
         }
+        return {*it, 0};
     }
+    QString text(const Code& code) const { return code.text < 0 ? QString::number(code.number) : texts_.at(code.text); }
+
+private:
+    QHash<QByteArray, qint32> numbers_;
+    QStringList texts_;
+};
+
+// One table's rows of the scope in title order, each with its compared values.
+struct TableRow {
+    Codes codes;
+    size_t firstValue = 0;
+};
+struct TableRows {
+    std::vector<TableRow> rows;
+    std::vector<qint64> values; // the table's compared columns a row
+};
+
+TableRows tableRows(SqlEngine& db, int table, const TitleCondition& condition, size_t valueCount, CodeTexts& texts) {
+    TableRows read;
+    db.forEachRow(valuesStatement(table, condition), condition.values, [&](const SqlCursor& row) {
+        TableRow& r = read.rows.emplace_back();
+        for (int i = 0; i < kFirstValueField; ++i)
+            r.codes[size_t(i)] = texts.code(row, i);
+        r.firstValue = read.values.size();
+        for (size_t i = 0; i < valueCount; ++i)
+            read.values.push_back(row.integer(kFirstValueField + int(i)));
+    });
+    // The index gives them in this order; a text among the codes, or an engine that orders empty
+    // values last, leaves them to be sorted here (a title held twice keeps its rows' order).
+    const auto byCodes = [](const TableRow& a, const TableRow& b) { return a.codes < b.codes; };
+    if (!std::is_sorted(read.rows.begin(), read.rows.end(), byCodes))
+        std::stable_sort(read.rows.begin(), read.rows.end(), byCodes);
+    return read;
 }
 
-// Each table read once, its rows matched to titles by their codes; the names come from the
-// reference books read once, and a title without them is left out, as the correction list does.
+// Each table read once in title order and the nine ordered lists merged, which costs less than
+// finding every row's title by its codes. The names come from the reference books read once, and
+// a title without them is left out, as the correction list does.
 StoredTitles storedTitlesOfAllTables(SqlEngine& db, const TitleCondition& condition, const ValuePlaces& places) {
     const ReferenceNames names(db);
+    CodeTexts texts;
+    std::vector<TableRows> tables(Schema::kReportTableCount + 1);
+    for (int table = 1; table <= Schema::kReportTableCount; ++table)
+        tables[size_t(table)] = tableRows(db, table, condition, places.ofTable[table].size(), texts);
+    std::vector<size_t> next(tables.size(), 0);
     StoredTitles stored;
-    std::unordered_map<std::string, int> index; // -1: a title left out
-    std::string key;
-    for (int table = 1; table <= Schema::kReportTableCount; ++table) {
-        const std::vector<int>& tablePlaces = places.ofTable[table];
-        db.forEachRow(valuesStatement(table, condition), condition.values, [&](const SqlCursor& row) {
-            titleKey(row, key);
-            auto it = index.find(key);
-            if (it == index.end()) {
-                const auto named = names.named(
-                    {row.text(0), row.text(1), row.text(2), row.text(3), row.text(4), row.text(5)});
-                it = index.emplace(key, named ? int(stored.titles.size()) : -1).first;
-                if (named) {
-                    stored.titles.push_back({*named, 0, stored.values.size()});
-                    stored.values.resize(stored.values.size() + size_t(places.count));
-                }
+    for (;;) {
+        const Codes* least = nullptr;
+        for (size_t t = 1; t < tables.size(); ++t)
+            if (next[t] < tables[t].rows.size() && (!least || tables[t].rows[next[t]].codes < *least))
+                least = &tables[t].rows[next[t]].codes;
+        if (!least)
+            return stored;
+        const Codes codes = *least;
+        const auto named = names.named({texts.text(codes[0]), texts.text(codes[1]), texts.text(codes[2]),
+                                        texts.text(codes[3]), texts.text(codes[4]), texts.text(codes[5])});
+        if (named) {
+            stored.titles.push_back({*named, 0, stored.values.size()});
+            stored.values.resize(stored.values.size() + size_t(places.count));
+        }
+        for (size_t t = 1; t < tables.size(); ++t)
+            for (; next[t] < tables[t].rows.size() && tables[t].rows[next[t]].codes == codes; ++next[t]) {
+                if (!named)
+                    continue;
+                StoredTitle& title = stored.titles.back();
+                title.tables |= 1u << t;
+                const qint64* from = tables[t].values.data() + tables[t].rows[next[t]].firstValue;
+                for (size_t i = 0; i < places.ofTable[t].size(); ++i)
+                    stored.values[title.firstValue + size_t(places.ofTable[t][i])] = from[i];
             }
-            if (it->second < 0)
-                return;
-            StoredTitle& title = stored.titles[size_t(it->second)];
-            title.tables |= 1u << table;
-            for (size_t i = 0; i < tablePlaces.size(); ++i)
-                stored.values[title.firstValue + size_t(tablePlaces[i])] = row.integer(kFirstValueField + int(i));
-        });
     }
-    return stored;
 }
 
 qint64 sideSum(const std::vector<int>& side, const qint64* values) {
@@ -150,7 +201,7 @@ qint64 sideSum(const std::vector<int>& side, const qint64* values) {
     return sum;
 }
 
-void compareTitle(const StoredTitle& title, const qint64* values, const ValuePlaces& places,
+void compareTitle(qsizetype place, const StoredTitle& title, const qint64* values, const ValuePlaces& places,
                   QList<ConsistencyFinding>& findings) {
     const QList<CrossTableComparison>& comparisons = crossTableComparisons();
     for (size_t i = 0; i < places.ofComparison.size(); ++i) {
@@ -160,13 +211,13 @@ void compareTitle(const StoredTitle& title, const qint64* values, const ValuePla
             continue;
         const CrossTableComparison& c = comparisons.at(qsizetype(i));
         const auto [leftTable, rightTable] = c.tables();
-        ConsistencyFinding finding{title.named, leftTable, rightTable, c.message, left, right,
-                                   title.tables & (1u << leftTable) ? leftTable : rightTable};
+        ConsistencyFinding& finding = findings.emplace_back(ConsistencyFinding{
+            place, leftTable, rightTable, c.message, left, right,
+            title.tables & (1u << leftTable) ? leftTable : rightTable});
         if (places.rightFirst[i]) {
             std::swap(finding.leftTable, finding.rightTable);
             std::swap(finding.leftValue, finding.rightValue);
         }
-        findings << finding;
     }
 }
 
@@ -174,7 +225,7 @@ void compareTitle(const StoredTitle& title, const qint64* values, const ValuePla
 
 ConsistencyReport checkConsistency(SqlEngine& db, const QString& regionCode, const QString& year) {
     const ValuePlaces places = valuePlaces();
-    const StoredTitles stored = storedTitlesOfAllTables(db, scope(regionCode, year), places);
+    StoredTitles stored = storedTitlesOfAllTables(db, scope(regionCode, year), places);
     // Sorted as places in the list: each title is large to move and long to compare.
     std::vector<int> order(stored.titles.size());
     std::iota(order.begin(), order.end(), 0);
@@ -182,10 +233,11 @@ ConsistencyReport checkConsistency(SqlEngine& db, const QString& regionCode, con
         return listedBefore(stored.titles[size_t(a)].named, stored.titles[size_t(b)].named);
     });
     ConsistencyReport report;
-    report.titlesChecked = int(order.size());
+    report.titles.reserve(qsizetype(order.size()));
     for (const int i : order) {
-        const StoredTitle& title = stored.titles[size_t(i)];
-        compareTitle(title, stored.values.data() + title.firstValue, places, report.findings);
+        StoredTitle& title = stored.titles[size_t(i)];
+        compareTitle(report.titles.size(), title, stored.values.data() + title.firstValue, places, report.findings);
+        report.titles << std::move(title.named);
     }
     return report;
 }
@@ -205,8 +257,8 @@ QString findingValueText(int table, qint64 value) {
 
 QString findingValueFormat(int table) { return QStringLiteral("\"Таблица %1: \"0").arg(table); }
 
-QStringList findingTexts(const ConsistencyFinding& f) {
-    const NamedTitle& t = f.title;
+QStringList findingTexts(const ConsistencyReport& report, const ConsistencyFinding& f) {
+    const NamedTitle& t = report.titleOf(f);
     return {t.region,
             t.district,
             t.farm,
@@ -222,5 +274,5 @@ QStringList findingTexts(const ConsistencyFinding& f) {
 QString findingsCountText(const ConsistencyReport& report) {
     return QStringLiteral("Найдено расхождений: %1 (проверено заголовков: %2).")
         .arg(report.findings.size())
-        .arg(report.titlesChecked);
+        .arg(report.titles.size());
 }

@@ -65,7 +65,7 @@ TEST_F(ConsistencyCheckTest, AgreeingTitlesGiveNoFinding) {
     storeFarmRow(home.db(), 8, {.khm = 3});
     const ConsistencyReport report = checkConsistency(home.db(), "56", "2026");
     EXPECT_TRUE(report.findings.isEmpty());
-    EXPECT_EQ(report.titlesChecked, 3);
+    EXPECT_EQ(report.titles.size(), 3);
     EXPECT_EQ(findingsCountText(report), "Найдено расхождений: 0 (проверено заголовков: 3).");
 }
 
@@ -107,14 +107,14 @@ TEST_F(ConsistencyCheckTest, OnlyTable1StoredComparesWithZeroAndNamesTheTitle) {
     const ConsistencyReport report = checkConsistency(home.db(), "", "2026");
     EXPECT_EQ(found(report), (QList<Expected>{{cows2, 0, 40}, {cows3, 0, 40}, {total4, 0, 40}}));
     const ConsistencyFinding& first = report.findings.first();
-    EXPECT_EQ(QStringList({first.title.region, first.title.district, first.title.farm, first.title.category,
-                           first.title.breed, first.title.title.godm}),
+    const NamedTitle& title = report.titleOf(first);
+    EXPECT_EQ(QStringList({title.region, title.district, title.farm, title.category, title.breed, title.title.godm}),
               QStringList({"Оренбургская область", "Адамовский", "ООО Степное", "Племенные репродукторы",
                            "Герефордская", "2026"}));
     EXPECT_EQ(std::pair(first.leftTable, first.rightTable), std::pair(2, 1)) << "as the message names them";
     // Table 4 is not stored: its comparison is corrected on Table 1.
     EXPECT_EQ(report.findings.last().tableToCorrect, 1);
-    EXPECT_EQ(findingTexts(first).mid(6, 1) + findingTexts(first).mid(8),
+    EXPECT_EQ(findingTexts(report, first).mid(6, 1) + findingTexts(report, first).mid(8),
               (QStringList{"Таблица 2 – Таблица 1", "Таблица 2: 0", "Таблица 1: 40"}));
 }
 
@@ -129,7 +129,7 @@ TEST_F(ConsistencyCheckTest, ScopeIsOneYearAndOneRegionOrAll) {
     const auto farms = [](const ConsistencyReport& r) {
         QStringList names;
         for (const ConsistencyFinding& f : r.findings)
-            names << f.title.farm;
+            names << r.titleOf(f).farm;
         return names;
     };
     EXPECT_EQ(farms(checkConsistency(home.db(), "56", "2026")), (QStringList{"КФХ Иванов", "СПК Колос"}));
