@@ -1,5 +1,7 @@
 #include "ConsistencyCheck.h"
 
+#include "TitleCodes.h"
+#include "TitleNames.h"
 #include "domain/db/Schema.h"
 #include "domain/db/SqlCursor.h"
 #include "domain/db/SqlEngine.h"
@@ -7,9 +9,6 @@
 
 #include <QHash>
 #include <algorithm>
-#include <array>
-#include <compare>
-#include <numeric>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -25,14 +24,18 @@ struct ValuePlaces {
     int count = 0;
 };
 
-// What one title has stored: which tables (a bit each) and where its values begin.
+// What one title has stored: its codes, which tables (a bit each) and where its values begin; the
+// parts of its name once named.
 struct StoredTitle {
-    NamedTitle named;
+    TitleCodes codes;
     unsigned tables = 0;
     size_t firstValue = 0;
+    TitleParts parts{};
 };
 
-// The titles in the order first read and their compared values, side by side in one array.
+bool byCodes(const StoredTitle& a, const StoredTitle& b) { return a.codes < b.codes; }
+
+// The titles in title order and their compared values, side by side in one array.
 struct StoredTitles {
     std::vector<StoredTitle> titles;
     std::vector<qint64> values; // ValuePlaces::count a title, 0 where the table is missing
@@ -88,7 +91,6 @@ ValuePlaces valuePlaces() {
 
 // The codes of a title, then the columns of a table that any comparison reads, in title order
 // (straight from the index on the year and the title).
-constexpr int kFirstValueField = 6;
 QString valuesStatement(int table, const TitleCondition& condition) {
     QString columns;
     for (const QString& c : comparedColumns(table))
@@ -98,100 +100,55 @@ QString valuesStatement(int table, const TitleCondition& condition) {
         .arg(columns, Schema::dataTable(table), condition.clauses);
 }
 
-// A title's code as read: a whole number, or the number of the text the engine holds instead
-// (trimmed, numbered as first met), which orders after every whole number.
-struct Code {
-    qint32 text = -1;
-    qint64 number = 0;
-    auto operator<=>(const Code&) const = default;
-};
-using Codes = std::array<Code, kFirstValueField>;
-
-// The texts of the codes that are not whole numbers, each numbered once.
-class CodeTexts {
-public:
-    Code code(const SqlCursor& row, int column) {
-        if (const std::optional<qint64> number = row.wholeNumber(column))
-            return {-1, *number};
-        const QByteArray trimmed = row.bytes(column).trimmed().toByteArray();
-        auto it = numbers_.constFind(trimmed);
-        if (it == numbers_.cend()) {
-            it = numbers_.insert(trimmed, qint32(texts_.size()));
-            texts_ << row.text(column);
-        }
-        return {*it, 0};
-    }
-    QString text(const Code& code) const { return code.text < 0 ? QString::number(code.number) : texts_.at(code.text); }
-
-private:
-    QHash<QByteArray, qint32> numbers_;
-    QStringList texts_;
-};
-
-// One table's rows of the scope in title order, each with its compared values.
-struct TableRow {
-    Codes codes;
-    size_t firstValue = 0;
-};
-struct TableRows {
-    std::vector<TableRow> rows;
-    std::vector<qint64> values; // the table's compared columns a row
-};
-
-TableRows tableRows(SqlEngine& db, int table, const TitleCondition& condition, size_t valueCount, CodeTexts& texts) {
-    TableRows read;
-    db.forEachRow(valuesStatement(table, condition), condition.values, [&](const SqlCursor& row) {
-        TableRow& r = read.rows.emplace_back();
-        for (int i = 0; i < kFirstValueField; ++i)
-            r.codes[size_t(i)] = texts.code(row, i);
-        r.firstValue = read.values.size();
-        for (size_t i = 0; i < valueCount; ++i)
-            read.values.push_back(row.integer(kFirstValueField + int(i)));
-    });
-    // The index gives them in this order; a text among the codes, or an engine that orders empty
-    // values last, leaves them to be sorted here (a title held twice keeps its rows' order).
-    const auto byCodes = [](const TableRow& a, const TableRow& b) { return a.codes < b.codes; };
-    if (!std::is_sorted(read.rows.begin(), read.rows.end(), byCodes))
-        std::stable_sort(read.rows.begin(), read.rows.end(), byCodes);
-    return read;
+// The titles a table added at the end, put in their places. Rows out of title order may have
+// added a title twice: it keeps its last row, as it would in order.
+void mergeAddedTitles(std::vector<StoredTitle>& titles, size_t known) {
+    const auto added = titles.begin() + qsizetype(known);
+    if (!std::is_sorted(added, titles.end(), byCodes))
+        std::stable_sort(added, titles.end(), byCodes);
+    size_t kept = known;
+    for (size_t i = known; i < titles.size(); ++i)
+        if (i + 1 == titles.size() || titles[i + 1].codes != titles[i].codes)
+            titles[kept++] = titles[i];
+    titles.resize(kept);
+    std::inplace_merge(titles.begin(), titles.begin() + qsizetype(known), titles.end(), byCodes);
 }
 
-// Each table read once in title order and the nine ordered lists merged, which costs less than
-// finding every row's title by its codes. The names come from the reference books read once, and
-// a title without them is left out, as the correction list does.
-StoredTitles storedTitlesOfAllTables(SqlEngine& db, const TitleCondition& condition, const ValuePlaces& places) {
-    const ReferenceNames names(db);
-    CodeTexts texts;
-    std::vector<TableRows> tables(Schema::kReportTableCount + 1);
-    for (int table = 1; table <= Schema::kReportTableCount; ++table)
-        tables[size_t(table)] = tableRows(db, table, condition, places.ofTable[table].size(), texts);
-    std::vector<size_t> next(tables.size(), 0);
-    StoredTitles stored;
-    for (;;) {
-        const Codes* least = nullptr;
-        for (size_t t = 1; t < tables.size(); ++t)
-            if (next[t] < tables[t].rows.size() && (!least || tables[t].rows[next[t]].codes < *least))
-                least = &tables[t].rows[next[t]].codes;
-        if (!least)
-            return stored;
-        const Codes codes = *least;
-        const auto named = names.named({texts.text(codes[0]), texts.text(codes[1]), texts.text(codes[2]),
-                                        texts.text(codes[3]), texts.text(codes[4]), texts.text(codes[5])});
-        if (named) {
-            stored.titles.push_back({*named, 0, stored.values.size()});
-            stored.values.resize(stored.values.size() + size_t(places.count));
-        }
-        for (size_t t = 1; t < tables.size(); ++t)
-            for (; next[t] < tables[t].rows.size() && tables[t].rows[next[t]].codes == codes; ++next[t]) {
-                if (!named)
-                    continue;
-                StoredTitle& title = stored.titles.back();
-                title.tables |= 1u << t;
-                const qint64* from = tables[t].values.data() + tables[t].rows[next[t]].firstValue;
-                for (size_t i = 0; i < places.ofTable[t].size(); ++i)
-                    stored.values[title.firstValue + size_t(places.ofTable[t][i])] = from[i];
+// One table's rows of the scope added to the titles, which are in title order. The engine gives
+// the rows in that order too, so each row's title is looked for from the last one found on (after
+// a row out of order, by halving); a title not yet known is added at the end and put in its place
+// after the table. Only the titles are kept, not the rows of each table.
+void addTable(SqlEngine& db, int table, const TitleCondition& condition, const ValuePlaces& places,
+              TitleCodeTexts& texts, StoredTitles& stored) {
+    std::vector<StoredTitle>& titles = stored.titles;
+    const size_t known = titles.size();
+    const std::vector<int>& tablePlaces = places.ofTable[table];
+    size_t at = 0;
+    TitleCodes codes;
+    db.forEachRow(valuesStatement(table, condition), condition.values, [&](const SqlCursor& row) {
+        for (int i = 0; i < kTitleCodeCount; ++i)
+            codes[size_t(i)] = texts.code(row, i);
+        if (at > 0 && codes < titles[at - 1].codes)
+            at = size_t(std::lower_bound(titles.begin(), titles.begin() + qsizetype(known), codes,
+                                         [](const StoredTitle& t, const TitleCodes& c) { return t.codes < c; }) -
+                        titles.begin());
+        while (at < known && titles[at].codes < codes)
+            ++at;
+        size_t place = at;
+        if (at == known || titles[at].codes != codes) {
+            place = titles.size() - 1;
+            if (titles.size() == known || titles.back().codes != codes) {
+                place = titles.size();
+                titles.push_back({codes, 0, stored.values.size()});
+                stored.values.resize(stored.values.size() + size_t(places.count));
             }
-    }
+        }
+        StoredTitle& title = titles[place];
+        title.tables |= 1u << table;
+        for (size_t i = 0; i < tablePlaces.size(); ++i)
+            stored.values[title.firstValue + size_t(tablePlaces[i])] = row.integer(kTitleCodeCount + int(i));
+    });
+    mergeAddedTitles(titles, known);
 }
 
 qint64 sideSum(const std::vector<int>& side, const qint64* values) {
@@ -225,19 +182,30 @@ void compareTitle(qsizetype place, const StoredTitle& title, const qint64* value
 
 ConsistencyReport checkConsistency(SqlEngine& db, const QString& regionCode, const QString& year) {
     const ValuePlaces places = valuePlaces();
-    StoredTitles stored = storedTitlesOfAllTables(db, scope(regionCode, year), places);
-    // Sorted as places in the list: each title is large to move and long to compare.
-    std::vector<int> order(stored.titles.size());
-    std::iota(order.begin(), order.end(), 0);
-    std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
-        return listedBefore(stored.titles[size_t(a)].named, stored.titles[size_t(b)].named);
-    });
+    const TitleCondition condition = scope(regionCode, year);
+    TitleCodeTexts texts;
+    StoredTitles stored;
+    for (int table = 1; table <= Schema::kReportTableCount; ++table)
+        addTable(db, table, condition, places, texts, stored);
+    // A title without names is left out, as the correction list leaves it out. The rest go in list
+    // order: the scope is one year, so by the places of their names.
+    TitleNames names(db);
+    std::vector<std::pair<TitleParts, size_t>> order;
+    for (size_t i = 0; i < stored.titles.size(); ++i)
+        if (const std::optional<TitleParts> parts = names.parts(stored.titles[i].codes, texts)) {
+            stored.titles[i].parts = *parts;
+            order.emplace_back(TitleParts{}, i);
+        }
+    names.placeInNameOrder();
+    for (auto& [listPlaces, i] : order)
+        listPlaces = names.listPlaces(stored.titles[i].parts);
+    std::sort(order.begin(), order.end());
     ConsistencyReport report;
     report.titles.reserve(qsizetype(order.size()));
-    for (const int i : order) {
-        StoredTitle& title = stored.titles[size_t(i)];
+    for (const auto& [listPlaces, i] : order) {
+        const StoredTitle& title = stored.titles[i];
         compareTitle(report.titles.size(), title, stored.values.data() + title.firstValue, places, report.findings);
-        report.titles << std::move(title.named);
+        report.titles << names.named(title.parts, texts.text(title.codes[kTitleCodeCount - 1]));
     }
     return report;
 }
