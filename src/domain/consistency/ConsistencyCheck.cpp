@@ -128,7 +128,7 @@ void addTable(SqlEngine& db, int table, const TitleCondition& condition, const V
     db.forEachRow(valuesStatement(table, condition), condition.values, [&](const SqlCursor& row) {
         for (int i = 0; i < kTitleCodeCount; ++i)
             codes[size_t(i)] = texts.code(row, i);
-        if (at > 0 && codes < titles[at - 1].codes)
+        if (at > 0 && !(titles[at - 1].codes < codes))
             at = size_t(std::lower_bound(titles.begin(), titles.begin() + qsizetype(known), codes,
                                          [](const StoredTitle& t, const TitleCodes& c) { return t.codes < c; }) -
                         titles.begin());

@@ -138,6 +138,24 @@ TEST_F(ConsistencyCheckTest, ScopeIsOneYearAndOneRegionOrAll) {
     EXPECT_TRUE(checkConsistency(home.db(), "56", "2024").findings.isEmpty());
 }
 
+// The tables are read in title order and matched by it: a title the engine orders otherwise (an
+// empty category code, named by a category without a code) is matched across the tables all the
+// same, and the titles are listed by their names.
+TEST_F(ConsistencyCheckTest, TitlesOutOfTheEnginesOrderAreMatchedAcrossTablesAndListedByName) {
+    home.db().execute("INSERT INTO kodkx(kkx,imy) VALUES(NULL,'Без категории')");
+    const StoredColumns fewerCows = with(kHerd, {{{2, "tm207"}, 39}});
+    storeTitle({.kkhm = 99}, fewerCows);
+    storeTitle({.kkhm = 22}, fewerCows);
+    for (int table = 1; table <= 5; ++table)
+        home.db().execute(QStringLiteral("UPDATE tmjs%1 SET kkhm=NULL WHERE kkhm=99").arg(table));
+    const ConsistencyReport report = checkConsistency(home.db(), "56", "2026");
+    EXPECT_EQ(found(report), (QList<Expected>{{cows2, 39, 40}, {cows2, 39, 40}}));
+    ASSERT_EQ(report.titles.size(), 2);
+    EXPECT_EQ(report.titles[0].category, "Без категории");
+    EXPECT_EQ(report.titles[1].category, "Племенные репродукторы");
+    EXPECT_EQ(report.titleOf(report.findings[0]).title.kkhm, "");
+}
+
 TEST_F(ConsistencyCheckTest, WorkbookHasHeadingCountAndOneRowAFinding) {
     storeTitle({}, {{{1, "tm122"}, 40}}, {1});
     const ConsistencyReport report = checkConsistency(home.db(), "56", "2026");
