@@ -55,6 +55,15 @@ PGresult* PQexecPrepared(PGconn* conn, const char* name, int nParams, const char
                          const int* paramLengths, const int* paramFormats, int resultFormat) {
     return LIBPQ(PQexecPrepared)(conn, name, nParams, paramValues, paramLengths, paramFormats, resultFormat);
 }
+int PQsendQueryPrepared(PGconn* conn, const char* name, int nParams, const char* const* paramValues,
+                        const int* paramLengths, const int* paramFormats, int resultFormat) {
+    return LIBPQ(PQsendQueryPrepared)(conn, name, nParams, paramValues, paramLengths, paramFormats, resultFormat);
+}
+PGresult* PQgetResult(PGconn* conn) { return LIBPQ(PQgetResult)(conn); }
+int PQenterPipelineMode(PGconn* conn) { return LIBPQ(PQenterPipelineMode)(conn); }
+int PQexitPipelineMode(PGconn* conn) { return LIBPQ(PQexitPipelineMode)(conn); }
+int PQpipelineSync(PGconn* conn) { return LIBPQ(PQpipelineSync)(conn); }
+PGresult* PQdescribePrepared(PGconn* conn, const char* name) { return LIBPQ(PQdescribePrepared)(conn, name); }
 ExecStatusType PQresultStatus(const PGresult* res) { return LIBPQ(PQresultStatus)(res); }
 char* PQresultErrorField(const PGresult* res, int fieldcode) { return LIBPQ(PQresultErrorField)(res, fieldcode); }
 int PQntuples(const PGresult* res) { return LIBPQ(PQntuples)(res); }
