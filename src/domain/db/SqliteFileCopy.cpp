@@ -74,17 +74,20 @@ QString stableOrder(SqlEngine& server, const QString& table, const QStringList& 
     return (titled ? title : columns).join(u',');
 }
 
-// The rows, read from one engine, written into table of another one by one, values bound as read.
+// The rows, read from one engine, written into table of another, values bound as read.
 int insertRows(SqlEngine& target, const QString& table, const QStringList& columns, const SqlResult& rows) {
     const QString insert = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
                                .arg(table, columns.join(u','), QStringLiteral("?,").repeated(int(columns.size()) - 1) + u'?');
+    QList<QVariantList> values;
+    values.reserve(rows.size());
     for (const SqlRow& row : rows) {
-        QVariantList values;
-        values.reserve(row.fieldCount());
+        QVariantList& rowValues = values.emplace_back();
+        rowValues.reserve(row.fieldCount());
         for (int i = 0; i < row.fieldCount(); ++i)
-            values << row.value(i);
-        target.execute(insert, values);
+            rowValues << row.value(i);
     }
+    // A server takes the whole list in one stream inside the caller's transaction.
+    target.executeEach(insert, values);
     return int(rows.size());
 }
 
