@@ -360,13 +360,8 @@ void PgBackend::vacuumAndAnalyse() {
                            serverFailureKind("42501"));
     // VACUUM cannot be prepared; the names come from the catalogue, quoted as identifiers.
     for (const SqlRow& table : tables) {
-        const QByteArray name = table.text(0).toUtf8();
-        char* quoted = PQescapeIdentifier(handle_, name.constData(), size_t(name.size()));
-        if (!quoted)
-            fail(nullptr);
-        const QByteArray sql = "VACUUM (ANALYZE) " + QByteArray(quoted);
-        PQfreemem(quoted);
-        command(sql.constData());
+        const QString quoted = u'"' + table.text(0).replace(u'"', QStringLiteral("\"\"")) + u'"';
+        command(("VACUUM (ANALYZE) " + quoted).toUtf8().constData());
     }
 }
 
