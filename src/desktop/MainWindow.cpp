@@ -40,8 +40,8 @@ QLabel* makeLabel(const char* name, const QString& text = {}) {
 
 } // namespace
 
-MainWindow::MainWindow(Database& data, Session& session, QWidget* parent)
-    : QMainWindow(parent), data_(data), session_(session) {
+MainWindow::MainWindow(Database& data, Session& session, const UserRights& rights, QWidget* parent)
+    : QMainWindow(parent), data_(data), session_(session), rights_(rights) {
     setObjectName(QStringLiteral("TFormMain"));
     setWindowTitle(QStringLiteral("Stavor"));
     resize(865, 466);
@@ -175,7 +175,13 @@ void MainWindow::buildMenuAndToolbar() {
     // its own action that triggers the toolbar's.
     QAction* settingsItem = menuBar()->addAction(action(Command::Settings)->text());
     settingsItem->setObjectName(QStringLiteral("actSettingsMenu"));
-    connect(settingsItem, &QAction::triggered, action(Command::Settings), &QAction::trigger);
+    QAction* settings = action(Command::Settings);
+    connect(settingsItem, &QAction::triggered, settings, &QAction::trigger);
+    connect(settings, &QAction::changed, settingsItem, [settings, settingsItem] {
+        settingsItem->setEnabled(settings->isEnabled());
+        settingsItem->setToolTip(settings->toolTip());
+        settingsItem->setStatusTip(settings->statusTip());
+    });
     QMenu* system = menuBar()->addMenu(QStringLiteral("Системные работы"));
     for (Command command : {Command::StatusReport, Command::Archive, Command::Restore, Command::Compact,
                             Command::Clean, Command::ImportJet, Command::Consistency})
@@ -184,21 +190,28 @@ void MainWindow::buildMenuAndToolbar() {
     menuBar()->addAction(action(Command::Exit));
 }
 
+void MainWindow::enable(QAction* action, std::optional<Role> needed) {
+    action->setEnabled(true);
+    if (needed)
+        requireRole(action, rights_, *needed);
+}
+
 void MainWindow::setCommand(Command command, std::function<void()> handler) {
     handlers_[command] = std::move(handler);
-    action(command)->setEnabled(true);
+    enable(action(command), roleNeeded(command));
 }
 
 void MainWindow::setCorrectionCommand(std::function<void(const CorrectionItem&)> handler) {
     correct_ = std::move(handler);
     for (QAction* item : correctionActions_)
-        item->setEnabled(true);
+        enable(item, Role::Entry);
 }
 
+// The books are read by every role; their editing asks for more in the book window.
 void MainWindow::setReferenceBookCommand(std::function<void(const ReferenceBookItem&)> handler) {
     openBook_ = std::move(handler);
     for (QAction* item : bookActions_)
-        item->setEnabled(true);
+        enable(item, Role::Entry);
 }
 
 void MainWindow::setStatus(const QString& text) { statusBar()->showMessage(text); }

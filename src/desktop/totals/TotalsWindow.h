@@ -1,6 +1,7 @@
 #pragma once
 
 #include "desktop/EditingDialog.h"
+#include "domain/db/UserRights.h"
 
 #include <QPointer>
 #include <memory>
@@ -18,7 +19,8 @@ class Database;
 class TotalsWindow : public EditingDialog {
     Q_OBJECT
 public:
-    explicit TotalsWindow(Database& data, QWidget* parent = nullptr);
+    // Computing needs the lead's role; without it the window only exports and draws.
+    explicit TotalsWindow(Database& data, QWidget* parent = nullptr, const UserRights& rights = {});
 
     QPlainTextEdit* memo() const { return MemoTest_; }
 
@@ -48,12 +50,13 @@ private:
 // opening, shown modally.
 class TotalsWindowCommand {
 public:
-    TotalsWindowCommand(Database& data, QWidget* parent);
+    TotalsWindowCommand(Database& data, QWidget* parent, const UserRights& rights = {});
     ~TotalsWindowCommand();
     void open();
 
 private:
     Database& data_;
     QWidget* parent_;
+    UserRights rights_;
     std::unique_ptr<TotalsWindow> window_;
 };

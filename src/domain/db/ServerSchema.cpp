@@ -2,12 +2,13 @@
 
 #include "Schema.h"
 #include "SqlEngine.h"
+#include "UserRights.h"
 
 namespace {
 
-const QString kEntry = QStringLiteral("stavor_entry");
-const QString kLead = QStringLiteral("stavor_lead");
-const QString kAdmin = QStringLiteral("stavor_admin");
+const QString kEntry = roleName(Role::Entry);
+const QString kLead = roleName(Role::Lead);
+const QString kAdmin = roleName(Role::Admin);
 
 QStringList reportTables(QString (*name)(int)) {
     QStringList tables;

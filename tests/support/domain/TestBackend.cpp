@@ -40,7 +40,8 @@ QString TestServerDatabase::connection() const { return testCluster() + QStringL
 
 // Roles belong to the whole cluster, which other test programs share: the name is this process's own.
 TestServerLogin::TestServerLogin(const QString& group) : name_(uniqueName(QStringLiteral("stavor_login"))) {
-    maintenance().execute(QStringLiteral("CREATE ROLE %1 LOGIN IN ROLE %2").arg(name_, group));
+    maintenance().execute(QStringLiteral("CREATE ROLE %1 LOGIN %2")
+                              .arg(name_, group.isEmpty() ? QString() : QStringLiteral("IN ROLE ") + group));
 }
 
 TestServerLogin::~TestServerLogin() {

@@ -28,8 +28,8 @@ private:
     QString name_;
 };
 
-// A login role of the test cluster, a member of `group` (stavor_entry, stavor_lead, stavor_admin):
-// another person at work on the same server. Dropped with the object.
+// A login role of the test cluster, a member of `group` (stavor_entry, stavor_lead, stavor_admin;
+// empty: of none): another person at work on the same server. Dropped with the object.
 class TestServerLogin {
 public:
     explicit TestServerLogin(const QString& group);
