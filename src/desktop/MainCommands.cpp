@@ -28,6 +28,8 @@ std::optional<Role> roleNeeded(Command command) {
     switch (command) {
     case Command::About:
     case Command::Exit: return std::nullopt;
+    // The totals window computes before it exports.
+    case Command::Totals:
     case Command::Send: return Role::Lead;
     case Command::Receive:
     case Command::Collect:

@@ -15,12 +15,15 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHelpEvent>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QToolBar>
+#include <QToolTip>
 #include <QVBoxLayout>
 
 namespace {
@@ -37,6 +40,26 @@ QLabel* makeLabel(const char* name, const QString& text = {}) {
         label->setObjectName(QLatin1String(name));
     return label;
 }
+
+// A menu shows no hints of its own; a greyed item's status tip, which says why it is greyed (the
+// role it needs), is shown as its hint, since a greyed item never reaches the status bar.
+class GreyedItemHints : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        auto* menu = qobject_cast<QMenu*>(watched);
+        if (!menu || event->type() != QEvent::ToolTip)
+            return false;
+        const auto* help = static_cast<QHelpEvent*>(event);
+        const QAction* item = menu->actionAt(help->pos());
+        if (!item || item->isEnabled() || item->statusTip().isEmpty())
+            return false;
+        QToolTip::showText(help->globalPos(), item->statusTip(), menu);
+        return true;
+    }
+};
 
 } // namespace
 
@@ -186,6 +209,9 @@ void MainWindow::buildMenuAndToolbar() {
     for (Command command : {Command::StatusReport, Command::Archive, Command::Restore, Command::Compact,
                             Command::Clean, Command::ImportJet, Command::Consistency})
         system->addAction(action(command));
+    auto* hints = new GreyedItemHints(this);
+    for (QMenu* menu : menuBar()->findChildren<QMenu*>())
+        menu->installEventFilter(hints);
     menuBar()->addAction(action(Command::About));
     menuBar()->addAction(action(Command::Exit));
 }

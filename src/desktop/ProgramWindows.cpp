@@ -10,7 +10,7 @@
 #include "references/ReferenceBookWindow.h"
 
 ProgramWindows::ProgramWindows(Database& data, Session& session, const UserRights& rights)
-    : window_(data, session, rights), totals_(data, &window_, rights), service_(data, &window_),
+    : window_(data, session, rights), totals_(data, &window_), service_(data, &window_),
       exchange_(data, session, &window_), farmImport_(data, &window_) {
     window_.setEntryOpener(entryOpener(data, window_));
     setCorrectionCommands(data, window_);

@@ -180,7 +180,8 @@ TEST_F(CommandWiringTest, TheUsersRoleGreysOutWhatItMayNotDo) {
         {"Ввод и корректировка/Ввод", Role::Entry},
         {"Ввод и корректировка/Корректировка/Таблица 1", Role::Entry},
         {"Ввод и корректировка/Импорт таблиц хозяйства из Excel…", Role::Entry},
-        {"Счет/Счет по области", Role::Entry},
+        {"Счет/Счет по области", Role::Lead},
+        {"Счет/Динамика…", Role::Entry},
         {"Информация/Отправить данные", Role::Lead},
         {"Информация/Принять данные", Role::Admin},
         {"Информация/Сбор данных регионов…", Role::Admin},
@@ -212,24 +213,18 @@ TEST_F(CommandWiringTest, TheUsersRoleGreysOutWhatItMayNotDo) {
         }
     }
 
-    // An entry user opens the totals to export them and the books to read them.
-    windows = std::make_unique<ProgramWindows>(home.data(), session, UserRights{Role::Entry});
+    // A lead opens the books to read and print them, not to edit them.
+    windows = std::make_unique<ProgramWindows>(home.data(), session, UserRights{Role::Lead});
     window = &windows->main();
     window->show();
-    run(find("Счет/Счет по области"));
     run(find("Справочники/Районы"));
-    const struct {
-        const char* control;
-        Role needs;
-    } controls[] = {{"btnSelect", Role::Lead}, {"SpdBtnAdd", Role::Admin}, {"SpdBtnEdit", Role::Admin},
-                    {"SpdBtnDelete", Role::Admin}};
-    for (const auto& c : controls) {
-        QWidget* control = anyWidget(c.control);
-        ASSERT_NE(control, nullptr) << c.control;
-        EXPECT_FALSE(control->isEnabled()) << c.control;
-        EXPECT_EQ(control->toolTip(), roleNeededText(c.needs)) << c.control;
+    for (const char* name : {"SpdBtnAdd", "SpdBtnEdit", "SpdBtnDelete"}) {
+        QWidget* button = anyWidget(name);
+        ASSERT_NE(button, nullptr) << name;
+        EXPECT_FALSE(button->isEnabled()) << name;
+        EXPECT_EQ(button->toolTip(), roleNeededText(Role::Admin)) << name;
     }
-    EXPECT_TRUE(anyWidget("sbSave") && anyWidget("SpdBtnPrint")->isEnabled());
+    EXPECT_TRUE(anyWidget("SpdBtnPrint")->isEnabled());
 }
 
 } // namespace

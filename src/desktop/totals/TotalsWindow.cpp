@@ -36,7 +36,7 @@ private:
 
 } // namespace
 
-TotalsWindow::TotalsWindow(Database& data, QWidget* parent, const UserRights& rights)
+TotalsWindow::TotalsWindow(Database& data, QWidget* parent)
     : EditingDialog(parent, minimisableDialogFlags()),
       data_(data) {
     setObjectName(QStringLiteral("TFormLogTest"));
@@ -63,7 +63,6 @@ TotalsWindow::TotalsWindow(Database& data, QWidget* parent, const UserRights& ri
     setTabOrder(cbChsReg_, cbChsYear_);
     setTabOrder(cbChsYear_, btnSelect_);
 
-    requireRole(btnSelect_, rights, Role::Lead);
     connect(btnSelect_, &QPushButton::clicked, this, [this] { runCommand([this] { btnSelectClick(); }); });
     connect(sbSave_, &QToolButton::clicked, this, [this] { runCommand([this] { sbSaveClick(); }); });
     connect(btnCharts_, &QPushButton::clicked, this, [this] { runCommand([this] { btnChartsClick(); }); });
@@ -115,8 +114,7 @@ void TotalsWindow::btnChartsClick() {
     charts_->exec();
 }
 
-TotalsWindowCommand::TotalsWindowCommand(Database& data, QWidget* parent, const UserRights& rights)
-    : data_(data), parent_(parent), rights_(rights) {}
+TotalsWindowCommand::TotalsWindowCommand(Database& data, QWidget* parent) : data_(data), parent_(parent) {}
 
 TotalsWindowCommand::~TotalsWindowCommand() = default;
 
@@ -125,7 +123,7 @@ void TotalsWindowCommand::open() {
         // Only while the window is made ready: the user works in it with the normal pointer.
         WaitCursor wait;
         if (!window_)
-            window_ = std::make_unique<TotalsWindow>(data_, parent_, rights_);
+            window_ = std::make_unique<TotalsWindow>(data_, parent_);
         window_->memo()->clear();
     }
     window_->exec();

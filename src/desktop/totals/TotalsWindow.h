@@ -1,7 +1,6 @@
 #pragma once
 
 #include "desktop/EditingDialog.h"
-#include "domain/db/UserRights.h"
 
 #include <QPointer>
 #include <memory>
@@ -19,8 +18,7 @@ class Database;
 class TotalsWindow : public EditingDialog {
     Q_OBJECT
 public:
-    // Computing needs the lead's role; without it the window only exports and draws.
-    explicit TotalsWindow(Database& data, QWidget* parent = nullptr, const UserRights& rights = {});
+    explicit TotalsWindow(Database& data, QWidget* parent = nullptr);
 
     QPlainTextEdit* memo() const { return MemoTest_; }
 
@@ -50,13 +48,12 @@ private:
 // opening, shown modally.
 class TotalsWindowCommand {
 public:
-    TotalsWindowCommand(Database& data, QWidget* parent, const UserRights& rights = {});
+    TotalsWindowCommand(Database& data, QWidget* parent);
     ~TotalsWindowCommand();
     void open();
 
 private:
     Database& data_;
     QWidget* parent_;
-    UserRights rights_;
     std::unique_ptr<TotalsWindow> window_;
 };
