@@ -245,8 +245,12 @@ private:
         long long left, right;
     };
 
+    // In title order, as the index on the year and the title gives the rows: by the engine's own
+    // choice (the index on region and year) a large region's rows are visited out of their order,
+    // page by page again and again, and the default page cache no longer holds them.
     static QString statement(int table, const QStringList& columns) {
-        return QStringLiteral("SELECT oblm, rnm, khm, kkhm, porm, godm, %2 FROM %1 t WHERE t.godm=? AND t.oblm=?")
+        return QStringLiteral("SELECT oblm, rnm, khm, kkhm, porm, godm, %2 FROM %1 t WHERE t.godm=? AND t.oblm=? "
+                              "ORDER BY godm, oblm, rnm, khm, kkhm, porm")
             .arg(Schema::dataTable(table), columns.join(u','));
     }
 

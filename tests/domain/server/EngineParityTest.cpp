@@ -223,9 +223,9 @@ TEST_F(EngineParityTest, ConsistencyReportIsTheSame) {
         int checked[2] = {};
         for (int side = 0; side < 2; ++side) {
             const ConsistencyReport report = checkConsistency((side ? server : file)->db(), region, kYear);
-            checked[side] = report.titlesChecked;
+            checked[side] = int(report.titles.size());
             for (const ConsistencyFinding& f : report.findings)
-                rows[side] << findingTexts(f) + QStringList{QString::number(f.leftTable), QString::number(f.rightTable),
+                rows[side] << findingTexts(report, f) + QStringList{QString::number(f.leftTable), QString::number(f.rightTable),
                                                             QString::number(f.tableToCorrect)};
         }
         EXPECT_EQ(checked[0], kGenerated.titlesPerYear);
