@@ -2,11 +2,9 @@
 #include "FarmRows.h"
 #include "SourceFiles.h"
 #include "TempProgramFolder.h"
-#include "domain/db/ReferenceData.h"
 #include "domain/service/Compaction.h"
 #include "domain/service/ServiceError.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
@@ -106,8 +104,7 @@ TEST_F(CompactionTest, AWorkingFileThatIsNoDatabaseCannotBeCompacted) {
 // The server's tables are vacuumed and analysed where they are: no file is written, every row
 // stays; a user who owns no table is refused, since the server itself would only warn and skip.
 TEST(ServerCompactionTest, VacuumsInPlaceAndRefusesAUserWhoOwnsNoTable) {
-    if (!testOnServer())
-        GTEST_SKIP() << "Only for a server: the file's compaction is tested above";
+    REQUIRE_SERVER_BACKEND("the file's compaction is tested above");
     TempProgramFolder home;
     home.addDemoFarms();
     storeFarmRow(home.db(), 5, FarmTitle{});
@@ -124,22 +121,15 @@ TEST(ServerCompactionTest, VacuumsInPlaceAndRefusesAUserWhoOwnsNoTable) {
     EXPECT_EQ(home.db().select("SELECT relname FROM pg_stat_user_tables WHERE relname = 'tmjs5' "
                                "AND last_vacuum IS NOT NULL AND last_analyze IS NOT NULL").size(), 1);
 
-    const QString clerk = QStringLiteral("stavor_test_clerk_%1").arg(QCoreApplication::applicationPid());
-    home.db().execute(QStringLiteral("CREATE ROLE %1 LOGIN IN ROLE stavor_entry").arg(clerk));
-    {
-        DatabaseLocation location;
-        location.connection = home.db().location() + QStringLiteral(" user=") + clerk;
-        Database asClerk(home.path(), QLatin1String(ReferenceData::kBuiltIn), location);
-        try {
-            compactDatabase(asClerk, [&](const QString& m) { told << m; });
-            ADD_FAILURE() << "compacted by a user who owns no table";
-        } catch (const ServiceError& e) {
-            EXPECT_TRUE(e.text().startsWith("База не может быть сжата.")) << e.text().toStdString();
-            EXPECT_TRUE(e.text().contains("Нет права")) << e.text().toStdString();
-        }
+    const TestServerLogin clerk(QStringLiteral("stavor_entry"));
+    const auto asClerk = home.otherProgram(clerk.name());
+    try {
+        compactDatabase(*asClerk, [&](const QString& m) { told << m; });
+        ADD_FAILURE() << "compacted by a user who owns no table";
+    } catch (const ServiceError& e) {
+        EXPECT_TRUE(e.text().startsWith("База не может быть сжата.")) << e.text().toStdString();
+        EXPECT_TRUE(e.text().contains("Нет права")) << e.text().toStdString();
     }
-    home.db().execute(QStringLiteral("DROP OWNED BY %1").arg(clerk));
-    home.db().execute(QStringLiteral("DROP ROLE %1").arg(clerk));
     EXPECT_EQ(told.size(), 1);
 }
 
