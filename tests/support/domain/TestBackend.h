@@ -36,3 +36,9 @@ inline int serverOnlyColumns() { return testOnServer() ? 2 : 0; }
 #define REQUIRE_FILE_BACKEND(why)                                                                            \
     if (testOnServer())                                                                                      \
     GTEST_SKIP() << "Only for the embedded database file: " << (why)
+
+// For cases about several users at work on one server database at once: the embedded file lets
+// one writer in at a time, and the case says so as it skips.
+#define REQUIRE_SERVER_BACKEND(why)                                                                          \
+    if (!testOnServer())                                                                                     \
+    GTEST_SKIP() << "Only for a server database: " << (why)
