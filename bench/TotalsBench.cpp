@@ -1,7 +1,16 @@
 // Times the regional totals against their floors on synthetic regions of 2,000, 8,000 and 32,000
-// titles a year over ten years, every table filled. Run by hand: totals_bench [runs [largest region]]
+// titles a year over ten years, every table filled. Run by hand:
+//   totals_bench [runs [largest region]] [--database CONN] [--server-only]
 // The consistency report and the status report of the same region and year are timed too, the
 // consistency report against its floor; the status report has none.
+//
+// The server column (rows "pg …"): the same region in a PostgreSQL database, the one --database
+// names (a throw-away database made by `stavor db-init`: region 56's districts, farms and rows are
+// replaced) or a fresh copy of the test cluster's template when STAVOR_TEST_PG is set
+// (scripts/pg-test-cluster.sh build bench/totals_bench …). The computation, the export and the whole
+// `stavor totals --database CONN --export` against the server's own floor: the same nine
+// INSERT…SELECT in one transaction, through libpq on a connection of their own, and as a process
+// run by psql. Their CPU time adds the server's processes to the benchmark's or the child's own.
 //
 // Floors: the computation as one INSERT…SELECT per table run in the bare engine through its C
 // interface (its own connection, default settings, the same one commit); the export as a plain
@@ -9,6 +18,7 @@
 // process of its own (export_floor, which loads the library alone); the consistency report as the
 // nine tables and the reference books read once through the C interface into plain arrays.
 #include "PlainWorkbook.h"
+#include "ServerFloor.h"
 #include "domain/consistency/ConsistencyCheck.h"
 #include "domain/db/Database.h"
 #include "domain/db/ProgramFolder.h"
@@ -67,12 +77,17 @@ struct Timing {
     double cpuMs;
 };
 
-Timing timeOnce(const std::function<void()>& step) {
+// The CPU milliseconds a server on this machine spent in the step, 0 without one.
+double serverCpuMs(const ServerCpuClock* server) { return server ? std::max(0.0, server->ms()) : 0.0; }
+
+Timing timeOnce(const std::function<void()>& step, const ServerCpuClock* server = nullptr) {
     QElapsedTimer timer;
     timer.start();
+    const double serverStart = serverCpuMs(server);
     const std::clock_t cpuStart = std::clock();
     step();
-    return {double(timer.nsecsElapsed()) / 1e6, 1000.0 * double(std::clock() - cpuStart) / CLOCKS_PER_SEC};
+    return {double(timer.nsecsElapsed()) / 1e6, 1000.0 * double(std::clock() - cpuStart) / CLOCKS_PER_SEC +
+                                                    serverCpuMs(server) - serverStart};
 }
 
 // The CPU milliseconds the finished child processes have used so far.
@@ -84,16 +99,17 @@ double childrenCpuMs() {
 }
 
 // One run of a program to its end, timed by the wall clock and by its own CPU time.
-Timing runProcess(const QString& program, const QStringList& arguments, const QString& input = {}) {
+Timing runProcess(const QString& program, const QStringList& arguments, const QString& input = {},
+                  const ServerCpuClock* server = nullptr) {
     QProcess process;
     if (!input.isEmpty())
         process.setStandardInputFile(input);
-    const double cpuBefore = childrenCpuMs();
+    const double cpuBefore = childrenCpuMs() + serverCpuMs(server);
     QElapsedTimer timer;
     timer.start();
     process.start(program, arguments);
     process.waitForFinished(-1);
-    const Timing t{double(timer.nsecsElapsed()) / 1e6, childrenCpuMs() - cpuBefore};
+    const Timing t{double(timer.nsecsElapsed()) / 1e6, childrenCpuMs() + serverCpuMs(server) - cpuBefore};
     if (process.exitCode() != 0)
         std::fprintf(stderr, "%s: %s\n", qPrintable(program), process.readAllStandardError().constData());
     return t;
@@ -229,8 +245,12 @@ private:
         long long left, right;
     };
 
+    // In title order, as the index on the year and the title gives the rows: by the engine's own
+    // choice (the index on region and year) a large region's rows are visited out of their order,
+    // page by page again and again, and the default page cache no longer holds them.
     static QString statement(int table, const QStringList& columns) {
-        return QStringLiteral("SELECT oblm, rnm, khm, kkhm, porm, godm, %2 FROM %1 t WHERE t.godm=? AND t.oblm=?")
+        return QStringLiteral("SELECT oblm, rnm, khm, kkhm, porm, godm, %2 FROM %1 t WHERE t.godm=? AND t.oblm=? "
+                              "ORDER BY godm, oblm, rnm, khm, kkhm, porm")
             .arg(Schema::dataTable(table), columns.join(u','));
     }
 
@@ -347,18 +367,18 @@ PlainWorkbook plainWorkbook(const Workbook& book) {
 }
 
 void printRow(const char* name, int titles, const Timing& stavor, const Timing& floor) {
-    std::printf("%-12s %6d %9.1f %9.1f %9.1f %9.1f %7.2f %7.2f\n", name, titles, stavor.wallMs, stavor.cpuMs,
+    std::printf("%-15s %6d %9.1f %9.1f %9.1f %9.1f %7.2f %7.2f\n", name, titles, stavor.wallMs, stavor.cpuMs,
                 floor.wallMs, floor.cpuMs, stavor.wallMs / floor.wallMs, stavor.cpuMs / floor.cpuMs);
     std::fflush(stdout);
 }
 
 // Each side runs as a series after one unmeasured run: the other side's writes from its own
 // connection would otherwise empty this side's page cache every time.
-Timing medianOf(const std::function<void()>& step, int runs) {
+Timing medianOf(const std::function<void()>& step, int runs, const ServerCpuClock* server = nullptr) {
     step();
     std::vector<double> wall, cpu;
     for (int r = 0; r < runs; ++r) {
-        const Timing t = timeOnce(step);
+        const Timing t = timeOnce(step, server);
         wall.push_back(t.wallMs);
         cpu.push_back(t.cpuMs);
     }
@@ -367,29 +387,45 @@ Timing medianOf(const std::function<void()>& step, int runs) {
 
 void measure(const char* name, int titles, int runs, const std::function<void()>& step) {
     const Timing t = medianOf(step, runs);
-    std::printf("%-12s %6d %9.1f %9.1f %9s %9s %7s %7s\n", name, titles, t.wallMs, t.cpuMs, "-", "-", "-", "-");
+    std::printf("%-15s %6d %9.1f %9.1f %9s %9s %7s %7s\n", name, titles, t.wallMs, t.cpuMs, "-", "-", "-", "-");
     std::fflush(stdout);
 }
 
 void compare(const char* name, int titles, int runs, const std::function<void()>& stavor,
-             const std::function<void()>& floor) {
-    const Timing floorTiming = medianOf(floor, runs);
-    const Timing stavorTiming = medianOf(stavor, runs);
+             const std::function<void()>& floor, const ServerCpuClock* server = nullptr) {
+    const Timing floorTiming = medianOf(floor, runs, server);
+    const Timing stavorTiming = medianOf(stavor, runs, server);
     printRow(name, titles, stavorTiming, floorTiming);
 }
 
 // Steps that leave the database alone run in turns after one unmeasured run each, so that a
 // passing load on the machine weighs on both sides alike.
 void compareInTurns(const char* name, int titles, int runs, const std::function<void()>& stavor,
-                    const std::function<void()>& floor) {
+                    const std::function<void()>& floor, const ServerCpuClock* server = nullptr) {
     stavor();
     floor();
     std::vector<double> sw, sc, fw, fc;
     for (int r = 0; r < runs; ++r) {
-        const Timing s = timeOnce(stavor);
-        const Timing f = timeOnce(floor);
+        const Timing s = timeOnce(stavor, server);
+        const Timing f = timeOnce(floor, server);
         sw.push_back(s.wallMs), sc.push_back(s.cpuMs);
         fw.push_back(f.wallMs), fc.push_back(f.cpuMs);
+    }
+    printRow(name, titles, {median(sw), median(sc)}, {median(fw), median(fc)});
+}
+
+// Whole processes in turns: `stavor` with the arguments against the engine's own program running
+// the computation's floor followed by the export's floor program writing the same workbook.
+void compareProcesses(const char* name, int titles, int runs, const QStringList& stavorArguments,
+                      const std::function<Timing()>& computationFloor, const QStringList& exportFloorArguments,
+                      const ServerCpuClock* server = nullptr) {
+    std::vector<double> sw, sc, fw, fc;
+    for (int r = 0; r < runs; ++r) {
+        const Timing s = runProcess(QStringLiteral(STAVOR_EXECUTABLE), stavorArguments, {}, server);
+        const Timing f = computationFloor();
+        const Timing e = runProcess(QStringLiteral(EXPORT_FLOOR_EXECUTABLE), exportFloorArguments);
+        sw.push_back(s.wallMs), sc.push_back(s.cpuMs);
+        fw.push_back(f.wallMs + e.wallMs), fc.push_back(f.cpuMs + e.cpuMs);
     }
     printRow(name, titles, {median(sw), median(sc)}, {median(fw), median(fc)});
 }
@@ -430,17 +466,10 @@ void measureRegion(int titlesPerYear, int runs) {
     bare.writeScript(script, kLastYear);
     const QString plainFile = QDir(home.path()).filePath("floor.plain");
     savePlainWorkbook(plain, QFile::encodeName(plainFile).toStdString());
-    std::vector<double> sw, sc, fw, fc;
-    for (int r = 0; r < runs; ++r) {
-        const Timing s = runProcess(QStringLiteral(STAVOR_EXECUTABLE),
-                                    {"totals", "--home", home.path(), "--region", kRegion, "--year", year, "--export"});
-        const Timing f = runProcess(QStringLiteral("sqlite3"), {data.workingFile()}, script);
-        const Timing e =
-            runProcess(QStringLiteral(EXPORT_FLOOR_EXECUTABLE), {plainFile, QString::fromStdString(floorFile)});
-        sw.push_back(s.wallMs), sc.push_back(s.cpuMs);
-        fw.push_back(f.wallMs + e.wallMs), fc.push_back(f.cpuMs + e.cpuMs);
-    }
-    printRow("process", titlesPerYear, {median(sw), median(sc)}, {median(fw), median(fc)});
+    compareProcesses("process", titlesPerYear, runs,
+                     {"totals", "--home", home.path(), "--region", kRegion, "--year", year, "--export"},
+                     [&] { return runProcess(QStringLiteral("sqlite3"), {data.workingFile()}, script); },
+                     {plainFile, QString::fromStdString(floorFile)});
     BareConsistency bareCheck(data.workingFile());
     if (bareCheck.run(kLastYear) != size_t(checkConsistency(db, QStringLiteral("56"), year).findings.size()))
         std::fprintf(stderr, "consistency: the floor finds otherwise\n");
@@ -452,24 +481,98 @@ void measureRegion(int titlesPerYear, int runs) {
     });
 }
 
+// The same region size on the server: the generated region replaces region 56 in the database.
+void measureServerRegion(int titlesPerYear, int runs, const QString& connection) {
+    QTemporaryDir home;
+    prepareProgramFolder(home.path());
+    DatabaseLocation location;
+    location.connection = connection;
+    Database data(home.path(), QLatin1String(ReferenceData::kBuiltIn), location);
+    SqlEngine& db = data.db();
+    db.transaction([&] {
+        const GeneratedRegion region{56, kFirstYear, kYears, titlesPerYear};
+        db.execute(QStringLiteral("DELETE FROM kodxoz WHERE kodr=56"));
+        db.execute(QStringLiteral("DELETE FROM kodra WHERE kodr=56"));
+        for (int t = 1; t <= Schema::kReportTableCount; ++t) {
+            db.execute(QStringLiteral("DELETE FROM %1 WHERE oblm=56").arg(Schema::dataTable(t)));
+            db.execute(QStringLiteral("DELETE FROM %1 WHERE oblm=56").arg(Schema::totalsTable(t)));
+        }
+        addRegionNames(db, region);
+        for (int t = 1; t <= Schema::kReportTableCount; ++t)
+            fillRegionTable(db, t, region);
+    });
+    // The statistics the server's autovacuum gathers after such a load, for both sides' plans.
+    db.execute(QStringLiteral("ANALYZE"));
+    const ServerCpuClock server(connection);
+    SilentLog log;
+    const QString year = QString::number(kLastYear);
+    BareServerComputation bare(connection);
+    computeRegionalTotals(db, kRegion, year, log);
+    const PlainWorkbook plain = plainWorkbook(buildTotalsWorkbook(db, kRegion, year, log));
+    const QString stavorFile = QDir(home.path()).filePath("outstavor.xlsx");
+    const QString floorFile = QDir(home.path()).filePath("floor.xlsx");
+
+    compare("pg computation", titlesPerYear, runs, [&] { computeRegionalTotals(db, kRegion, year, log); },
+            [&] { bare.run(56, kLastYear); }, &server);
+    computeRegionalTotals(db, kRegion, year, log);
+    compareInTurns(
+        "pg export", titlesPerYear, runs, [&] { saveXlsx(buildTotalsWorkbook(db, kRegion, year, log), stavorFile); },
+        [&] { writePlainWorkbook(plain, QFile::encodeName(floorFile).toStdString()); }, &server);
+    const QString script = QDir(home.path()).filePath("floor.sql");
+    bare.writeScript(script, 56, kLastYear);
+    const QString plainFile = QDir(home.path()).filePath("floor.plain");
+    savePlainWorkbook(plain, QFile::encodeName(plainFile).toStdString());
+    compareProcesses(
+        "pg process", titlesPerYear, runs,
+        {"totals", "--home", home.path(), "--database", connection, "--region", kRegion, "--year", year, "--export"},
+        [&] {
+            return runProcess(QStringLiteral("psql"),
+                              {"-X", "-q", "-v", "ON_ERROR_STOP=1", "-d", connection, "-f", script}, {}, &server);
+        },
+        {plainFile, floorFile}, &server);
+}
+
+QString loadAverage() {
+    QFile file(QStringLiteral("/proc/loadavg"));
+    return file.open(QIODevice::ReadOnly) ? QString::fromLatin1(file.readLine()).trimmed() : QStringLiteral("?");
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);
-    const int runs = argc > 1 ? std::max(1, QString::fromLocal8Bit(argv[1]).toInt()) : 15;
+    QStringList arguments = app.arguments().mid(1);
+    const bool serverOnly = arguments.removeAll(QStringLiteral("--server-only")) > 0;
+    QString given;
+    if (const qsizetype at = arguments.indexOf(QStringLiteral("--database")); at >= 0 && at + 1 < arguments.size()) {
+        given = arguments.at(at + 1);
+        arguments.remove(at, 2);
+    }
+    const int runs = arguments.size() > 0 ? std::max(1, arguments.at(0).toInt()) : 15;
+    const int largest = arguments.size() > 1 ? arguments.at(1).toInt() : 32000;
+    const BenchServerDatabase server(given);
+    if (serverOnly && server.connection().isEmpty()) {
+        std::fprintf(stderr, "--server-only needs --database CONN or STAVOR_TEST_PG\n");
+        return 2;
+    }
     std::printf("Regions of N titles a year over %d years, every table filled; medians in ms of %d runs "
-                "(fewer for the larger regions)\n",
-                kYears, runs);
+                "(fewer for the larger regions); load average %s\n",
+                kYears, runs, qPrintable(loadAverage()));
     std::fflush(stdout);
-    std::printf("%-12s %6s %9s %9s %9s %9s %7s %7s\n", "step", "N", "wall", "CPU", "floor", "floorCPU", "ratio",
+    std::printf("%-15s %6s %9s %9s %9s %9s %7s %7s\n", "step", "N", "wall", "CPU", "floor", "floorCPU", "ratio",
                 "ratioCPU");
     const struct {
         int titles;
         int runs;
     } regions[] = {{2000, runs}, {8000, std::max(3, runs / 2)}, {32000, std::max(3, runs / 3)}};
-    const int largest = argc > 2 ? QString::fromLocal8Bit(argv[2]).toInt() : 32000;
-    for (const auto& region : regions)
-        if (region.titles <= largest)
+    for (const auto& region : regions) {
+        if (region.titles > largest)
+            continue;
+        if (!serverOnly)
             measureRegion(region.titles, region.runs);
+        if (!server.connection().isEmpty())
+            measureServerRegion(region.titles, region.runs, server.connection());
+    }
+    std::printf("load average %s\n", qPrintable(loadAverage()));
     return 0;
 }

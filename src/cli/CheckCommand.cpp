@@ -18,7 +18,7 @@ int run(const CommandArgs& args) {
     const auto data = args.openProgramFolder();
     const ConsistencyReport report = checkConsistency(data->db(), regionCodeOrAll(data->db(), region), year);
     for (const ConsistencyFinding& finding : report.findings)
-        printOut(findingTexts(finding).join(QStringLiteral("; ")));
+        printOut(findingTexts(report, finding).join(QStringLiteral("; ")));
     printOut(findingsCountText(report));
     if (args.isSet(QStringLiteral("export")))
         saveXlsxToDoc(consistencyWorkbook(report, region, year),

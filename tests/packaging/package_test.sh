@@ -78,11 +78,12 @@ sed -i 's/"Оренбургская область"/"Проверочная об
   fail "the shipped reference books in share/stavor are not used"
 
 # The windows library is found from the installed program; the main window reaches its first idle
-# without the workbook writer's and the Jet reader's libraries, which load on first use.
+# without the workbook writer's, the Jet reader's and the server client's libraries, which load on
+# first use.
 idle=$(QT_QPA_PLATFORM=offscreen LD_PRELOAD="$probe" LD_DEBUG=files LD_DEBUG_OUTPUT="$work/loaded" timeout 120 \
   "$stavor" --home "$work/windows" --demo) || true
 [ "$idle" = idle ] || fail "the installed windows did not start"
-! grep -hE 'file=([^ ]*/)?lib(xlsxwriter|mdb|stavor_xlsx|stavor_jet)[.]' "$work"/loaded.* || fail "loaded at start"
+! grep -hE 'file=([^ ]*/)?lib(xlsxwriter|mdb|pq|stavor_xlsx|stavor_jet)[.]' "$work"/loaded.* || fail "loaded at start"
 
 # The modules are found from the installed program: a workbook is written, a Jet file is read.
 "$stavor" totals --home "$work/fresh" --region "$region" --year 2026 --export >/dev/null || fail "totals --export"

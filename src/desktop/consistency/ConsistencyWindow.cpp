@@ -96,7 +96,7 @@ void ConsistencyWindow::btnCheckClick() {
 void ConsistencyWindow::showReport() {
     QList<QStringList> rows;
     for (const ConsistencyFinding& finding : report_.findings)
-        rows << findingTexts(finding);
+        rows << findingTexts(report_, finding);
     setGridRows(model_, rows);
     grid_->resizeColumnsToContents();
     lblCount_->setText(findingsCountText(report_));
@@ -117,7 +117,7 @@ void ConsistencyWindow::correctFinding(int row) {
         correction_ = new CorrectionWindow(data_, session_, this);
         connect(correction_, &QDialog::finished, this, [this] { runCommand([this] { btnCheckClick(); }); });
     }
-    if (correction_->loadRow(finding.tableToCorrect, finding.title.title))
+    if (correction_->loadRow(finding.tableToCorrect, report_.titleOf(finding).title))
         correction_->open();
 }
 

@@ -1,5 +1,7 @@
 #include "ConsistencyCheck.h"
 
+#include "TitleCodes.h"
+#include "TitleNames.h"
 #include "domain/db/Schema.h"
 #include "domain/db/SqlCursor.h"
 #include "domain/db/SqlEngine.h"
@@ -7,10 +9,7 @@
 
 #include <QHash>
 #include <algorithm>
-#include <numeric>
 #include <optional>
-#include <string>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -25,14 +24,18 @@ struct ValuePlaces {
     int count = 0;
 };
 
-// What one title has stored: which tables (a bit each) and where its values begin.
+// What one title has stored: its codes, which tables (a bit each) and where its values begin; the
+// parts of its name once named.
 struct StoredTitle {
-    NamedTitle named;
+    TitleCodes codes;
     unsigned tables = 0;
     size_t firstValue = 0;
+    TitleParts parts{};
 };
 
-// The titles in the order first read and their compared values, side by side in one array.
+bool byCodes(const StoredTitle& a, const StoredTitle& b) { return a.codes < b.codes; }
+
+// The titles in title order and their compared values, side by side in one array.
 struct StoredTitles {
     std::vector<StoredTitle> titles;
     std::vector<qint64> values; // ValuePlaces::count a title, 0 where the table is missing
@@ -86,61 +89,66 @@ ValuePlaces valuePlaces() {
     return places;
 }
 
-// The codes of a title, then the columns of a table that any comparison reads.
-constexpr int kFirstValueField = 6;
+// The codes of a title, then the columns of a table that any comparison reads, in title order
+// (straight from the index on the year and the title).
 QString valuesStatement(int table, const TitleCondition& condition) {
     QString columns;
     for (const QString& c : comparedColumns(table))
         columns += QStringLiteral(",t.") + c;
-    return QStringLiteral("SELECT t.oblm,t.rnm,t.khm,t.kkhm,t.porm,t.godm%1 FROM %2 t WHERE 1=1%3")
+    return QStringLiteral("SELECT t.oblm,t.rnm,t.khm,t.kkhm,t.porm,t.godm%1 FROM %2 t WHERE 1=1%3 "
+                          "ORDER BY t.godm,t.oblm,t.rnm,t.khm,t.kkhm,t.porm")
         .arg(columns, Schema::dataTable(table), condition.clauses);
 }
 
-// The codes of a row's title one after another, the title's identity: a whole number as its bytes
-// (turning it into text would cost more than the rest of the row), anything else as trimmed text.
-void titleKey(const SqlCursor& row, std::string& key) {
-    key.clear(); // keeps its room for the next row
-    for (int i = 0; i < kFirstValueField; ++i) {
-        if (const std::optional<qint64> code = row.wholeNumber(i)) {
-            key.push_back('i');
-            key.append(reinterpret_cast<const char*>(&*code), sizeof *code);
-        } else {
-            const QByteArrayView text = row.bytes(i).trimmed();
-            key.append("t").append(text.data(), size_t(text.size())).push_back('\0');
-        }
-    }
+// The titles a table added at the end, put in their places. Rows out of title order may have
+// added a title twice: it keeps its last row, as it would in order.
+void mergeAddedTitles(std::vector<StoredTitle>& titles, size_t known) {
+    const auto added = titles.begin() + qsizetype(known);
+    if (!std::is_sorted(added, titles.end(), byCodes))
+        std::stable_sort(added, titles.end(), byCodes);
+    size_t kept = known;
+    for (size_t i = known; i < titles.size(); ++i)
+        if (i + 1 == titles.size() || titles[i + 1].codes != titles[i].codes)
+            titles[kept++] = titles[i];
+    titles.resize(kept);
+    std::inplace_merge(titles.begin(), titles.begin() + qsizetype(known), titles.end(), byCodes);
 }
 
-// Each table read once, its rows matched to titles by their codes; the names come from the
-// reference books read once, and a title without them is left out, as the correction list does.
-StoredTitles storedTitlesOfAllTables(SqlEngine& db, const TitleCondition& condition, const ValuePlaces& places) {
-    const ReferenceNames names(db);
-    StoredTitles stored;
-    std::unordered_map<std::string, int> index; // -1: a title left out
-    std::string key;
-    for (int table = 1; table <= Schema::kReportTableCount; ++table) {
-        const std::vector<int>& tablePlaces = places.ofTable[table];
-        db.forEachRow(valuesStatement(table, condition), condition.values, [&](const SqlCursor& row) {
-            titleKey(row, key);
-            auto it = index.find(key);
-            if (it == index.end()) {
-                const auto named = names.named(
-                    {row.text(0), row.text(1), row.text(2), row.text(3), row.text(4), row.text(5)});
-                it = index.emplace(key, named ? int(stored.titles.size()) : -1).first;
-                if (named) {
-                    stored.titles.push_back({*named, 0, stored.values.size()});
-                    stored.values.resize(stored.values.size() + size_t(places.count));
-                }
+// One table's rows of the scope added to the titles, which are in title order. The engine gives
+// the rows in that order too, so each row's title is looked for from the last one found on (after
+// a row out of order, by halving); a title not yet known is added at the end and put in its place
+// after the table. Only the titles are kept, not the rows of each table.
+void addTable(SqlEngine& db, int table, const TitleCondition& condition, const ValuePlaces& places,
+              TitleCodeTexts& texts, StoredTitles& stored) {
+    std::vector<StoredTitle>& titles = stored.titles;
+    const size_t known = titles.size();
+    const std::vector<int>& tablePlaces = places.ofTable[table];
+    size_t at = 0;
+    TitleCodes codes;
+    db.forEachRow(valuesStatement(table, condition), condition.values, [&](const SqlCursor& row) {
+        for (int i = 0; i < kTitleCodeCount; ++i)
+            codes[size_t(i)] = texts.code(row, i);
+        if (at > 0 && !(titles[at - 1].codes < codes))
+            at = size_t(std::lower_bound(titles.begin(), titles.begin() + qsizetype(known), codes,
+                                         [](const StoredTitle& t, const TitleCodes& c) { return t.codes < c; }) -
+                        titles.begin());
+        while (at < known && titles[at].codes < codes)
+            ++at;
+        size_t place = at;
+        if (at == known || titles[at].codes != codes) {
+            place = titles.size() - 1;
+            if (titles.size() == known || titles.back().codes != codes) {
+                place = titles.size();
+                titles.push_back({codes, 0, stored.values.size()});
+                stored.values.resize(stored.values.size() + size_t(places.count));
             }
-            if (it->second < 0)
-                return;
-            StoredTitle& title = stored.titles[size_t(it->second)];
-            title.tables |= 1u << table;
-            for (size_t i = 0; i < tablePlaces.size(); ++i)
-                stored.values[title.firstValue + size_t(tablePlaces[i])] = row.integer(kFirstValueField + int(i));
-        });
-    }
-    return stored;
+        }
+        StoredTitle& title = titles[place];
+        title.tables |= 1u << table;
+        for (size_t i = 0; i < tablePlaces.size(); ++i)
+            stored.values[title.firstValue + size_t(tablePlaces[i])] = row.integer(kTitleCodeCount + int(i));
+    });
+    mergeAddedTitles(titles, known);
 }
 
 qint64 sideSum(const std::vector<int>& side, const qint64* values) {
@@ -150,7 +158,7 @@ qint64 sideSum(const std::vector<int>& side, const qint64* values) {
     return sum;
 }
 
-void compareTitle(const StoredTitle& title, const qint64* values, const ValuePlaces& places,
+void compareTitle(qsizetype place, const StoredTitle& title, const qint64* values, const ValuePlaces& places,
                   QList<ConsistencyFinding>& findings) {
     const QList<CrossTableComparison>& comparisons = crossTableComparisons();
     for (size_t i = 0; i < places.ofComparison.size(); ++i) {
@@ -160,13 +168,13 @@ void compareTitle(const StoredTitle& title, const qint64* values, const ValuePla
             continue;
         const CrossTableComparison& c = comparisons.at(qsizetype(i));
         const auto [leftTable, rightTable] = c.tables();
-        ConsistencyFinding finding{title.named, leftTable, rightTable, c.message, left, right,
-                                   title.tables & (1u << leftTable) ? leftTable : rightTable};
+        ConsistencyFinding& finding = findings.emplace_back(ConsistencyFinding{
+            place, leftTable, rightTable, c.message, left, right,
+            title.tables & (1u << leftTable) ? leftTable : rightTable});
         if (places.rightFirst[i]) {
             std::swap(finding.leftTable, finding.rightTable);
             std::swap(finding.leftValue, finding.rightValue);
         }
-        findings << finding;
     }
 }
 
@@ -174,18 +182,30 @@ void compareTitle(const StoredTitle& title, const qint64* values, const ValuePla
 
 ConsistencyReport checkConsistency(SqlEngine& db, const QString& regionCode, const QString& year) {
     const ValuePlaces places = valuePlaces();
-    const StoredTitles stored = storedTitlesOfAllTables(db, scope(regionCode, year), places);
-    // Sorted as places in the list: each title is large to move and long to compare.
-    std::vector<int> order(stored.titles.size());
-    std::iota(order.begin(), order.end(), 0);
-    std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
-        return listedBefore(stored.titles[size_t(a)].named, stored.titles[size_t(b)].named);
-    });
+    const TitleCondition condition = scope(regionCode, year);
+    TitleCodeTexts texts;
+    StoredTitles stored;
+    for (int table = 1; table <= Schema::kReportTableCount; ++table)
+        addTable(db, table, condition, places, texts, stored);
+    // A title without names is left out, as the correction list leaves it out. The rest go in list
+    // order: the scope is one year, so by the places of their names.
+    TitleNames names(db);
+    std::vector<std::pair<TitleParts, size_t>> order;
+    for (size_t i = 0; i < stored.titles.size(); ++i)
+        if (const std::optional<TitleParts> parts = names.parts(stored.titles[i].codes, texts)) {
+            stored.titles[i].parts = *parts;
+            order.emplace_back(TitleParts{}, i);
+        }
+    names.placeInNameOrder();
+    for (auto& [listPlaces, i] : order)
+        listPlaces = names.listPlaces(stored.titles[i].parts);
+    std::sort(order.begin(), order.end());
     ConsistencyReport report;
-    report.titlesChecked = int(order.size());
-    for (const int i : order) {
-        const StoredTitle& title = stored.titles[size_t(i)];
-        compareTitle(title, stored.values.data() + title.firstValue, places, report.findings);
+    report.titles.reserve(qsizetype(order.size()));
+    for (const auto& [listPlaces, i] : order) {
+        const StoredTitle& title = stored.titles[i];
+        compareTitle(report.titles.size(), title, stored.values.data() + title.firstValue, places, report.findings);
+        report.titles << names.named(title.parts, texts.text(title.codes[kTitleCodeCount - 1]));
     }
     return report;
 }
@@ -205,8 +225,8 @@ QString findingValueText(int table, qint64 value) {
 
 QString findingValueFormat(int table) { return QStringLiteral("\"Таблица %1: \"0").arg(table); }
 
-QStringList findingTexts(const ConsistencyFinding& f) {
-    const NamedTitle& t = f.title;
+QStringList findingTexts(const ConsistencyReport& report, const ConsistencyFinding& f) {
+    const NamedTitle& t = report.titleOf(f);
     return {t.region,
             t.district,
             t.farm,
@@ -222,5 +242,5 @@ QStringList findingTexts(const ConsistencyFinding& f) {
 QString findingsCountText(const ConsistencyReport& report) {
     return QStringLiteral("Найдено расхождений: %1 (проверено заголовков: %2).")
         .arg(report.findings.size())
-        .arg(report.titlesChecked);
+        .arg(report.titles.size());
 }

@@ -9,7 +9,7 @@ class SqlEngine;
 
 // One disagreement between two stored tables of a title.
 struct ConsistencyFinding {
-    NamedTitle title;       // names, codes and year
+    qsizetype title = 0;    // the title's place in ConsistencyReport::titles
     int leftTable = 0;      // the tables compared, in the order the message names them
     int rightTable = 0;
     QString message;        // the windows' own text for this comparison
@@ -17,10 +17,15 @@ struct ConsistencyFinding {
     qint64 rightValue = 0;
     int tableToCorrect = 0; // the first of the two tables that is stored
 };
+Q_DECLARE_TYPEINFO(ConsistencyFinding, Q_RELOCATABLE_TYPE);
 
+// A large region has several findings a title: each names its title by place rather than holding
+// a copy of its names.
 struct ConsistencyReport {
-    int titlesChecked = 0;
-    QList<ConsistencyFinding> findings; // in the order of the correction list, then of the comparisons
+    QList<NamedTitle> titles;           // every title checked, in the order of the correction list
+    QList<ConsistencyFinding> findings; // in the order of their titles, then of the comparisons
+
+    const NamedTitle& titleOf(const ConsistencyFinding& finding) const { return titles.at(finding.title); }
 };
 
 // Every cross-table comparison the program knows (the correction window's of Tables 1 to 5 and the
@@ -31,7 +36,7 @@ ConsistencyReport checkConsistency(SqlEngine& db, const QString& regionCode, con
 
 // How a finding is shown, one text a column, in the window's grid, the workbook and the command line.
 const QStringList& findingCaptions();
-QStringList findingTexts(const ConsistencyFinding& finding);
+QStringList findingTexts(const ConsistencyReport& report, const ConsistencyFinding& finding);
 // A value as its column shows it, named after its table: "Таблица 2: 150"; in the workbook the
 // cell keeps the number under that number format.
 QString findingValueText(int table, qint64 value);

@@ -64,7 +64,7 @@ Workbook consistencyWorkbook(const ConsistencyReport& report, const QString& reg
     fitRowToTexts(sheet, kCaptionRow, captions);
     int row = kCaptionRow;
     for (const ConsistencyFinding& finding : report.findings) {
-        const QStringList texts = findingTexts(finding);
+        const QStringList texts = findingTexts(report, finding);
         ++row;
         fitRowToTexts(sheet, row, texts);
         for (int c = 0; c < texts.size() - 2; ++c)

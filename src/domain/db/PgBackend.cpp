@@ -163,14 +163,18 @@ void PgBackend::requireSuccess(PGresult* result) {
         fail(result);
 }
 
-void PgBackend::command(const char* sql) {
+void PgBackend::requireOpen() const {
     if (!handle_)
         throw SqlError(QStringLiteral("База данных «%1» закрыта.").arg(location_));
+}
+
+void PgBackend::command(const char* sql) {
+    requireOpen();
     const Result result(PQexec(handle_, sql));
     requireSuccess(result.get());
 }
 
-const PgBackend::Prepared& PgBackend::prepared(const QString& sql) {
+PgBackend::Prepared& PgBackend::prepared(const QString& sql) {
     auto found = statements_.find(sql);
     if (found != statements_.end())
         return found->second;
@@ -179,15 +183,14 @@ const PgBackend::Prepared& PgBackend::prepared(const QString& sql) {
         statements_.clear();
     }
     const PgStatementText text = pgStatementText(sql);
-    Prepared statement{"s" + QByteArray::number(qulonglong(statements_.size())), text.parameterCount};
+    Prepared statement{"s" + QByteArray::number(qulonglong(statements_.size())), text.parameterCount, std::nullopt};
     const Result result(PQprepare(handle_, statement.name.constData(), text.text.constData(), 0, nullptr));
     requireSuccess(result.get());
     return statements_.emplace(sql, std::move(statement)).first->second;
 }
 
-PGresult* PgBackend::run(const QString& sql, const QVariantList& params) {
-    if (!handle_)
-        throw SqlError(QStringLiteral("База данных «%1» закрыта.").arg(location_));
+const PgBackend::Prepared& PgBackend::preparedFor(const QString& sql, const QVariantList& params) {
+    requireOpen();
     // A connection the server dropped is made again between transactions.
     if (PQstatus(handle_) == CONNECTION_BAD && transactionDepth_ == 0)
         reopen();
@@ -198,9 +201,14 @@ PGresult* PgBackend::run(const QString& sql, const QVariantList& params) {
                                    .arg(params.size())
                                    .arg(sql)
                                    .toStdString());
+    return statement;
+}
+
+PGresult* PgBackend::run(const QString& sql, const QVariantList& params, bool binaryResult) {
+    const Prepared& statement = preparedFor(sql, params);
     const ParameterTexts texts(params);
     PGresult* result = PQexecPrepared(handle_, statement.name.constData(), int(params.size()), texts.values.data(),
-                                      nullptr, nullptr, 0);
+                                      nullptr, nullptr, binaryResult ? 1 : 0);
     try {
         requireSuccess(result);
     } catch (...) {
@@ -235,14 +243,39 @@ SqlResult PgBackend::select(const QString& sql, const QVariantList& params) {
     return SqlResult(std::move(fields), std::move(rows));
 }
 
+// Whether every column the statement gives is a number the server can send in binary form, which
+// spares both sides the texts of wide reads; asked once a statement.
+bool PgBackend::numbersInBinary(const QString& sql) {
+    requireOpen();
+    Prepared& statement = prepared(sql);
+    if (!statement.binaryNumbers) {
+        const Result description(PQdescribePrepared(handle_, statement.name.constData()));
+        requireSuccess(description.get());
+        bool numbers = true;
+        for (int i = 0; i < PQnfields(description.get()); ++i)
+            numbers = numbers && pgBinaryNumberType(PQftype(description.get(), i));
+        statement.binaryNumbers = numbers;
+    }
+    return *statement.binaryNumbers;
+}
+
 std::vector<std::vector<double>> PgBackend::selectNumbers(const QString& sql, const QVariantList& params) {
-    const Result result(run(sql, params));
+    const bool binary = numbersInBinary(sql);
+    const Result result(run(sql, params, binary));
     PGresult* r = result.get();
     const int columns = PQnfields(r);
+    std::vector<unsigned> types;
+    for (int i = 0; i < columns; ++i)
+        types.push_back(PQftype(r, i));
     std::vector<std::vector<double>> rows(size_t(PQntuples(r)), std::vector<double>(size_t(columns)));
     for (int row = 0; row < int(rows.size()); ++row)
-        for (int i = 0; i < columns; ++i)
-            rows[size_t(row)][size_t(i)] = pgNumber(PQgetvalue(r, row, i), PQgetlength(r, row, i));
+        for (int i = 0; i < columns; ++i) {
+            const char* value = PQgetvalue(r, row, i);
+            if (!binary)
+                rows[size_t(row)][size_t(i)] = pgNumber(value, PQgetlength(r, row, i));
+            else if (!PQgetisnull(r, row, i))
+                rows[size_t(row)][size_t(i)] = pgBinaryNumber(value, types[size_t(i)]);
+        }
     return rows;
 }
 
@@ -259,6 +292,37 @@ void PgBackend::forEachRow(const QString& sql, const QVariantList& params,
 int PgBackend::execute(const QString& sql, const QVariantList& params) {
     const Result result(run(sql, params));
     return QByteArray(PQcmdTuples(result.get())).toInt();
+}
+
+int PgBackend::executeEach(const QString& sql, const QList<QVariantList>& paramLists) {
+    if (transactionDepth_ == 0 || paramLists.size() < 2)
+        return SqlBackend::executeEach(sql, paramLists);
+    QByteArray name;
+    for (const QVariantList& params : paramLists)
+        name = preparedFor(sql, params).name;
+    if (PQenterPipelineMode(handle_) != 1)
+        fail(nullptr);
+    for (const QVariantList& params : paramLists) {
+        const ParameterTexts texts(params);
+        PQsendQueryPrepared(handle_, name.constData(), int(params.size()), texts.values.data(), nullptr, nullptr, 0);
+    }
+    PQpipelineSync(handle_);
+    // Each statement's results end with a null; after a failure the rest report the stream aborted.
+    int changed = 0;
+    Result failure;
+    for (qsizetype i = 0; i < paramLists.size(); ++i)
+        while (PGresult* r = PQgetResult(handle_)) {
+            Result result(r);
+            if (PQresultStatus(r) == PGRES_COMMAND_OK)
+                changed += QByteArray(PQcmdTuples(r)).toInt();
+            else if (!failure && PQresultStatus(r) != PGRES_PIPELINE_ABORTED)
+                failure = std::move(result);
+        }
+    const Result sync(PQgetResult(handle_));
+    PQexitPipelineMode(handle_);
+    if (failure || !sync || PQresultStatus(sync.get()) != PGRES_PIPELINE_SYNC)
+        fail(failure.get());
+    return changed;
 }
 
 QStringList PgBackend::tableNames(const QString&) {

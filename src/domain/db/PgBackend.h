@@ -3,6 +3,7 @@
 #include "SqlBackend.h"
 
 #include <QByteArray>
+#include <optional>
 #include <unordered_map>
 
 struct pg_conn;
@@ -35,6 +36,9 @@ public:
     void forEachRow(const QString& sql, const QVariantList& params,
                     const std::function<void(const SqlCursor&)>& visit) override;
     int execute(const QString& sql, const QVariantList& params) override;
+    // Inside a transaction the statements go to the server in one stream and their results come
+    // back together, one round trip instead of one a list; outside one each commits on its own.
+    int executeEach(const QString& sql, const QList<QVariantList>& paramLists) override;
     QStringList tableNames(const QString& schema) override;
     QStringList columnNames(const QString& table, const QString& schema) override;
 
@@ -53,14 +57,18 @@ private:
     struct Prepared {
         QByteArray name;
         int parameterCount;
+        std::optional<bool> binaryNumbers; // every column a number the server sends in binary
     };
 
     void open();
     void configure();
     void requireCComparison();
     // The result of sql run with params; it has succeeded (an error throws).
-    pg_result* run(const QString& sql, const QVariantList& params);
-    const Prepared& prepared(const QString& sql);
+    pg_result* run(const QString& sql, const QVariantList& params, bool binaryResult = false);
+    Prepared& prepared(const QString& sql);
+    bool numbersInBinary(const QString& sql);
+    void requireOpen() const;
+    const Prepared& preparedFor(const QString& sql, const QVariantList& params);
     void requireSuccess(pg_result* result);
     [[noreturn]] void fail(pg_result* result);
     void command(const char* sql);

@@ -1,6 +1,7 @@
 #include "PgValues.h"
 
 #include <QString>
+#include <bit>
 #include <charconv>
 #include <cmath>
 
@@ -52,6 +53,24 @@ double pgNumber(const char* text, int length) {
     // The server writes infinities as "Infinity", which from_chars reads like strtod does.
     const auto [end, error] = std::from_chars(text, text + length, value);
     return error == std::errc() ? value : 0.0;
+}
+
+bool pgBinaryNumberType(unsigned type) { return type == kInt2 || type == kInt4 || type == kInt8 || type == kFloat8; }
+
+double pgBinaryNumber(const char* data, unsigned type) {
+    const auto* bytes = reinterpret_cast<const unsigned char*>(data);
+    const auto bigEndian = [bytes](int size) {
+        quint64 value = 0;
+        for (int i = 0; i < size; ++i)
+            value = value << 8 | bytes[i];
+        return value;
+    };
+    switch (type) {
+    case kInt2: return double(qint16(bigEndian(2)));
+    case kInt4: return double(qint32(bigEndian(4)));
+    case kInt8: return double(qint64(bigEndian(8)));
+    default: return std::bit_cast<double>(bigEndian(8));
+    }
 }
 
 QVariant pgColumnValue(const char* text, int length, unsigned type) {

@@ -16,3 +16,9 @@ std::optional<QByteArray> pgParameterText(const QVariant& value);
 QVariant pgColumnValue(const char* text, int length, unsigned type);
 // A number column's value for wide reads: NULL and unreadable text read as 0.
 double pgNumber(const char* text, int length);
+// Whether wide reads take a column of this type in the server's binary form: the integers and
+// double precision, whose bits need no text on either side. (A real's text is its shortest
+// decimal, which reads back as another double than its bits: it stays text.)
+bool pgBinaryNumberType(unsigned type);
+// Such a column's value from its binary form (network byte order), the same bits as its text gives.
+double pgBinaryNumber(const char* data, unsigned type);

@@ -30,6 +30,13 @@ public:
     virtual void forEachRow(const QString& sql, const QVariantList& params,
                             const std::function<void(const SqlCursor&)>& visit) = 0;
     virtual int execute(const QString& sql, const QVariantList& params) = 0;
+    // One statement for each parameter list in order; the rows changed.
+    virtual int executeEach(const QString& sql, const QList<QVariantList>& paramLists) {
+        int changed = 0;
+        for (const QVariantList& params : paramLists)
+            changed += execute(sql, params);
+        return changed;
+    }
     virtual QStringList tableNames(const QString& schema) = 0;
     virtual QStringList columnNames(const QString& table, const QString& schema) = 0;
 

@@ -38,10 +38,7 @@ void SqlEngine::forEachRow(const QString& sql, const QVariantList& params,
 int SqlEngine::execute(const QString& sql, const QVariantList& params) { return backend_->execute(sql, params); }
 
 int SqlEngine::executeEach(const QString& sql, const QList<QVariantList>& paramLists) {
-    int changed = 0;
-    for (const QVariantList& params : paramLists)
-        changed += execute(sql, params);
-    return changed;
+    return backend_->executeEach(sql, paramLists);
 }
 
 bool SqlEngine::tableExists(const QString& table, const QString& schema) {

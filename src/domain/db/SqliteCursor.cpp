@@ -15,10 +15,13 @@ QString SqliteCursor::text(int column) const {
 
 bool SqliteCursor::isNull(int column) const { return sqlite3_column_type(statement_, column) == SQLITE_NULL; }
 
+// The value fetched once: each column function looks the column up again, which costs more than
+// the reading itself in walks over many rows.
 std::optional<qint64> SqliteCursor::wholeNumber(int column) const {
-    if (sqlite3_column_type(statement_, column) != SQLITE_INTEGER)
+    sqlite3_value* value = sqlite3_column_value(statement_, column);
+    if (sqlite3_value_type(value) != SQLITE_INTEGER)
         return std::nullopt;
-    return sqlite3_column_int64(statement_, column);
+    return sqlite3_value_int64(value);
 }
 
 qint64 SqliteCursor::integer(int column) const {

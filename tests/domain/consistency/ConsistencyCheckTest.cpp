@@ -65,7 +65,7 @@ TEST_F(ConsistencyCheckTest, AgreeingTitlesGiveNoFinding) {
     storeFarmRow(home.db(), 8, {.khm = 3});
     const ConsistencyReport report = checkConsistency(home.db(), "56", "2026");
     EXPECT_TRUE(report.findings.isEmpty());
-    EXPECT_EQ(report.titlesChecked, 3);
+    EXPECT_EQ(report.titles.size(), 3);
     EXPECT_EQ(findingsCountText(report), "Найдено расхождений: 0 (проверено заголовков: 3).");
 }
 
@@ -107,14 +107,14 @@ TEST_F(ConsistencyCheckTest, OnlyTable1StoredComparesWithZeroAndNamesTheTitle) {
     const ConsistencyReport report = checkConsistency(home.db(), "", "2026");
     EXPECT_EQ(found(report), (QList<Expected>{{cows2, 0, 40}, {cows3, 0, 40}, {total4, 0, 40}}));
     const ConsistencyFinding& first = report.findings.first();
-    EXPECT_EQ(QStringList({first.title.region, first.title.district, first.title.farm, first.title.category,
-                           first.title.breed, first.title.title.godm}),
+    const NamedTitle& title = report.titleOf(first);
+    EXPECT_EQ(QStringList({title.region, title.district, title.farm, title.category, title.breed, title.title.godm}),
               QStringList({"Оренбургская область", "Адамовский", "ООО Степное", "Племенные репродукторы",
                            "Герефордская", "2026"}));
     EXPECT_EQ(std::pair(first.leftTable, first.rightTable), std::pair(2, 1)) << "as the message names them";
     // Table 4 is not stored: its comparison is corrected on Table 1.
     EXPECT_EQ(report.findings.last().tableToCorrect, 1);
-    EXPECT_EQ(findingTexts(first).mid(6, 1) + findingTexts(first).mid(8),
+    EXPECT_EQ(findingTexts(report, first).mid(6, 1) + findingTexts(report, first).mid(8),
               (QStringList{"Таблица 2 – Таблица 1", "Таблица 2: 0", "Таблица 1: 40"}));
 }
 
@@ -129,13 +129,31 @@ TEST_F(ConsistencyCheckTest, ScopeIsOneYearAndOneRegionOrAll) {
     const auto farms = [](const ConsistencyReport& r) {
         QStringList names;
         for (const ConsistencyFinding& f : r.findings)
-            names << f.title.farm;
+            names << r.titleOf(f).farm;
         return names;
     };
     EXPECT_EQ(farms(checkConsistency(home.db(), "56", "2026")), (QStringList{"КФХ Иванов", "СПК Колос"}));
     EXPECT_EQ(farms(checkConsistency(home.db(), "", "2026")), (QStringList{"КФХ Иванов", "СПК Колос", "СПК Рассвет"}));
     EXPECT_EQ(farms(checkConsistency(home.db(), "56", "2025")), QStringList{"СПК Заря"});
     EXPECT_TRUE(checkConsistency(home.db(), "56", "2024").findings.isEmpty());
+}
+
+// The tables are read in title order and matched by it: a title the engine orders otherwise (an
+// empty category code, named by a category without a code) is matched across the tables all the
+// same, and the titles are listed by their names.
+TEST_F(ConsistencyCheckTest, TitlesOutOfTheEnginesOrderAreMatchedAcrossTablesAndListedByName) {
+    home.db().execute("INSERT INTO kodkx(kkx,imy) VALUES(NULL,'Без категории')");
+    const StoredColumns fewerCows = with(kHerd, {{{2, "tm207"}, 39}});
+    storeTitle({.kkhm = 99}, fewerCows);
+    storeTitle({.kkhm = 22}, fewerCows);
+    for (int table = 1; table <= 5; ++table)
+        home.db().execute(QStringLiteral("UPDATE tmjs%1 SET kkhm=NULL WHERE kkhm=99").arg(table));
+    const ConsistencyReport report = checkConsistency(home.db(), "56", "2026");
+    EXPECT_EQ(found(report), (QList<Expected>{{cows2, 39, 40}, {cows2, 39, 40}}));
+    ASSERT_EQ(report.titles.size(), 2);
+    EXPECT_EQ(report.titles[0].category, "Без категории");
+    EXPECT_EQ(report.titles[1].category, "Племенные репродукторы");
+    EXPECT_EQ(report.titleOf(report.findings[0]).title.kkhm, "");
 }
 
 TEST_F(ConsistencyCheckTest, WorkbookHasHeadingCountAndOneRowAFinding) {

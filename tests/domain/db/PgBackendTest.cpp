@@ -147,13 +147,50 @@ TEST_F(PgBackendTest, ValuesComeBackAsTheEmbeddedEngineGivesThem) {
     }
 }
 
+// Wide reads take numbers in the server's binary form when every column is an integer or a
+// double, else as text; either way each value has the bits its text gives, NULL reads as 0.
 TEST_F(PgBackendTest, WideNumberReadsKeepEveryBit) {
-    server->execute("CREATE TABLE w (a double precision, b double precision)");
-    server->execute("INSERT INTO w VALUES (?, ?)", {0.1 + 0.2, -0.0});
-    const auto rows = server->selectNumbers("SELECT a, b FROM w");
-    ASSERT_EQ(rows.size(), 1u);
-    EXPECT_EQ(rows[0][0], 0.1 + 0.2);
-    EXPECT_TRUE(std::signbit(rows[0][1]));
+    server->execute("CREATE TABLE w (d double precision, i integer, s smallint, b bigint, r real, n numeric)");
+    server->execute("INSERT INTO w VALUES (?, ?, ?, ?, ?, ?)", {0.1 + 0.2, -7, 12, qlonglong(1) << 52, 75.3, 0.1});
+    server->execute("INSERT INTO w VALUES (?, NULL, NULL, NULL, NULL, NULL)", {-0.0});
+    server->execute("INSERT INTO w VALUES (?, 0, 0, 0, 0, 0)", {DBL_MAX});
+    const std::vector<std::vector<double>> expected = {
+        {DBL_MAX, 0, 0, 0, 0, 0},
+        {0.1 + 0.2, -7, 12, double(qlonglong(1) << 52), 75.3, 0.1},
+        {-0.0, 0, 0, 0, 0, 0}};
+    for (const char* sql :
+         {"SELECT d, i, s, b FROM w ORDER BY d DESC", "SELECT d, i, s, b, r, n FROM w ORDER BY d DESC"}) {
+        const auto rows = server->selectNumbers(sql);
+        ASSERT_EQ(rows.size(), 3u) << sql;
+        for (size_t row = 0; row < rows.size(); ++row)
+            for (size_t i = 0; i < rows[row].size(); ++i)
+                EXPECT_EQ(bits(rows[row][i]), bits(expected[row][i])) << sql << " row " << row << " column " << i;
+    }
+}
+
+// Inside a transaction the lists go to the server in one stream: every row is stored and counted;
+// a failing list fails the transaction with the server's own error, and the connection goes on.
+TEST_F(PgBackendTest, StatementsForManyListsRunAsOneStream) {
+    server->execute("CREATE TABLE e (k integer PRIMARY KEY, v double precision)");
+    QList<QVariantList> lists;
+    for (int k = 1; k <= 300; ++k)
+        lists << QVariantList{k, k / 7.0};
+    int stored = 0;
+    server->transaction([&] { stored = server->executeEach("INSERT INTO e VALUES (?, ?)", lists); });
+    EXPECT_EQ(stored, 300);
+    EXPECT_EQ(bits(server->select("SELECT v FROM e WHERE k = 300").first().value(0)), bits(300 / 7.0));
+    try {
+        server->transaction([&] {
+            server->executeEach("UPDATE e SET v = 0 WHERE k = ?", {{1}, {2}});
+            server->executeEach("INSERT INTO e VALUES (?, ?)", {{301, 1.0}, {5, 1.0}, {302, 1.0}});
+        });
+        ADD_FAILURE() << "a repeated key was stored";
+    } catch (const SqlError& e) {
+        EXPECT_EQ(e.kind(), SqlError::Kind::UniqueKey) << e.text().toStdString();
+    }
+    EXPECT_EQ(server->select("SELECT count(*) FROM e").first().integer(0), 300);
+    EXPECT_EQ(server->select("SELECT count(*) FROM e WHERE v = 0").first().integer(0), 0);
+    EXPECT_EQ(server->executeEach("DELETE FROM e WHERE k = ?", {{1}, {2}, {999}}), 2);
 }
 
 // Failures say what failed in Russian with the server's own text after it, and never show the

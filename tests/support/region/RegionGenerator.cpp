@@ -2,14 +2,28 @@
 
 #include "domain/db/Schema.h"
 #include "domain/db/SqlEngine.h"
+#include "domain/tables/ReportTables.h"
+#include "domain/tables/TableDefinition.h"
 
 #include <QStringList>
 
+namespace {
+
+// A cell's value for title i: whole numbers from 1 to 200; a one-decimal cell 50,0 to 69,9, made
+// by one division in doubles, which both engines round alike.
+QString cellValue(const CellDefinition& cell, int k) {
+    return isDecimal(cell.mask) ? QStringLiteral("CAST(((i*31+%1*17)%200)+500 AS DOUBLE PRECISION)/10").arg(k)
+                                : QStringLiteral("((i*31+%1*17)%200)+1").arg(k);
+}
+
+} // namespace
+
 void fillRegionTable(SqlEngine& db, int table, const GeneratedRegion& region) {
     const QStringList columns = Schema::dataColumns(table);
+    const QList<CellDefinition>& cells = reportTable(table).cells;
     QStringList values;
     for (int k = 0; k < columns.size(); ++k)
-        values << QStringLiteral("((i*31+%1*17)%200)+1").arg(k);
+        values << cellValue(cells.at(k), k);
     const QString farm = QStringLiteral("((i%%1)/8)").arg(region.titlesPerYear);
     const QString title = QStringLiteral("%4,%1/25+1,%1+1,"
                                          "CASE %1%6 WHEN 0 THEN 11 WHEN 1 THEN 12 WHEN 2 THEN 21 WHEN 3 THEN 22 "

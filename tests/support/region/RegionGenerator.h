@@ -2,8 +2,10 @@
 
 class SqlEngine;
 
-// The benchmarks' synthetic region: farms of eight breeds each, 25 to a district, categories
-// cycling through ordinary and breeding farms, every table of every title filled.
+// The synthetic region of the benchmarks and of the engine comparison: farms of eight breeds each,
+// 25 to a district, categories cycling through ordinary and breeding farms (11, 12, 21 … 24),
+// every table of every title filled, Table 5's scores with one decimal. The same statements fill
+// either engine with the same values.
 struct GeneratedRegion {
     int code = 56;
     int firstYear = 2017;
