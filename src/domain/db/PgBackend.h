@@ -52,6 +52,10 @@ public:
     // VACUUM (ANALYZE) of every table of the database's schema, outside any transaction. Refused
     // (nothing done) unless the user owns every table: the server would only warn and skip the others.
     void vacuumAndAnalyse();
+    // A session advisory lock of two keys (kind, subject): ended sessions, killed ones included,
+    // leave none behind.
+    std::optional<QString> withWorkLock(const WorkLock& lock, LockWait wait,
+                                        const std::function<void()>& work) override;
 
 private:
     // A statement text as the server takes it. Its first run parses it with the values in one
@@ -76,6 +80,9 @@ private:
     void command(const char* sql);
     void runTransaction(const QString& begin, const std::function<void()>& work);
     void undo(bool outermost, const QByteArray& savepoint) noexcept;
+    bool takeWorkLock(const QVariantList& key, LockWait wait);
+    void releaseWorkLock(const QVariantList& key) noexcept;
+    QString workLockHolder(const QVariantList& key);
 
     QByteArray connection_;
     QByteArray password_;
