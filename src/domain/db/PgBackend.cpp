@@ -169,27 +169,21 @@ void PgBackend::command(const char* sql) {
     requireSuccess(result.get());
 }
 
-PgBackend::Prepared& PgBackend::prepared(const QString& sql) {
-    auto found = statements_.find(sql);
-    if (found != statements_.end())
-        return found->second;
-    if (statements_.size() >= kMaxStatements) {
-        command("DEALLOCATE ALL");
-        statements_.clear();
-    }
-    const PgStatementText text = pgStatementText(sql);
-    Prepared statement{"s" + QByteArray::number(qulonglong(statements_.size())), text.parameterCount, std::nullopt};
-    const Result result(PQprepare(handle_, statement.name.constData(), text.text.constData(), 0, nullptr));
-    requireSuccess(result.get());
-    return statements_.emplace(sql, std::move(statement)).first->second;
-}
-
-const PgBackend::Prepared& PgBackend::preparedFor(const QString& sql, const QVariantList& params) {
+PgBackend::Statement& PgBackend::statementFor(const QString& sql, const QVariantList& params) {
     requireOpen();
     // A connection the server dropped is made again between transactions.
     if (PQstatus(handle_) == CONNECTION_BAD && transactionDepth_ == 0)
         reopen();
-    const Prepared& statement = prepared(sql);
+    auto found = statements_.find(sql);
+    if (found == statements_.end()) {
+        if (statements_.size() >= kMaxStatements) {
+            command("DEALLOCATE ALL");
+            statements_.clear();
+        }
+        const PgStatementText text = pgStatementText(sql);
+        found = statements_.emplace(sql, Statement{text.text, text.parameterCount, {}}).first;
+    }
+    Statement& statement = found->second;
     if (params.size() != statement.parameterCount)
         throw std::logic_error(QStringLiteral("statement takes %1 values, given %2: %3")
                                    .arg(statement.parameterCount)
@@ -199,11 +193,30 @@ const PgBackend::Prepared& PgBackend::preparedFor(const QString& sql, const QVar
     return statement;
 }
 
+void PgBackend::prepare(Statement& statement) {
+    if (!statement.name.isEmpty())
+        return;
+    const QByteArray name = "s" + QByteArray::number(++preparedCount_);
+    const Result result(PQprepare(handle_, name.constData(), statement.text.constData(), 0, nullptr));
+    requireSuccess(result.get());
+    statement.name = name;
+}
+
 PGresult* PgBackend::run(const QString& sql, const QVariantList& params, bool binaryResult) {
-    const Prepared& statement = preparedFor(sql, params);
+    Statement& statement = statementFor(sql, params);
     const ParameterTexts texts(params);
-    PGresult* result = PQexecPrepared(handle_, statement.name.constData(), int(params.size()), texts.values.data(),
-                                      nullptr, nullptr, binaryResult ? 1 : 0);
+    const int format = binaryResult ? 1 : 0;
+    PGresult* result = nullptr;
+    if (!statement.ran) {
+        // Most statements of a command run once: parsed with their values, one round trip.
+        statement.ran = true;
+        result = PQexecParams(handle_, statement.text.constData(), int(params.size()), nullptr, texts.values.data(),
+                              nullptr, nullptr, format);
+    } else {
+        prepare(statement);
+        result = PQexecPrepared(handle_, statement.name.constData(), int(params.size()), texts.values.data(), nullptr,
+                                nullptr, format);
+    }
     try {
         requireSuccess(result);
     } catch (...) {
@@ -238,25 +251,9 @@ SqlResult PgBackend::select(const QString& sql, const QVariantList& params) {
     return SqlResult(std::move(fields), std::move(rows));
 }
 
-// Whether every column the statement gives is a number the server can send in binary form, which
-// spares both sides the texts of wide reads; asked once a statement.
-bool PgBackend::numbersInBinary(const QString& sql) {
-    requireOpen();
-    Prepared& statement = prepared(sql);
-    if (!statement.binaryNumbers) {
-        const Result description(PQdescribePrepared(handle_, statement.name.constData()));
-        requireSuccess(description.get());
-        bool numbers = true;
-        for (int i = 0; i < PQnfields(description.get()); ++i)
-            numbers = numbers && pgBinaryNumberType(PQftype(description.get(), i));
-        statement.binaryNumbers = numbers;
-    }
-    return *statement.binaryNumbers;
-}
-
+// Wide reads come in the server's binary form, which spares both sides a text a value.
 std::vector<std::vector<double>> PgBackend::selectNumbers(const QString& sql, const QVariantList& params) {
-    const bool binary = numbersInBinary(sql);
-    const Result result(run(sql, params, binary));
+    const Result result(run(sql, params, true));
     PGresult* r = result.get();
     const int columns = PQnfields(r);
     std::vector<unsigned> types;
@@ -264,13 +261,10 @@ std::vector<std::vector<double>> PgBackend::selectNumbers(const QString& sql, co
         types.push_back(PQftype(r, i));
     std::vector<std::vector<double>> rows(size_t(PQntuples(r)), std::vector<double>(size_t(columns)));
     for (int row = 0; row < int(rows.size()); ++row)
-        for (int i = 0; i < columns; ++i) {
-            const char* value = PQgetvalue(r, row, i);
-            if (!binary)
-                rows[size_t(row)][size_t(i)] = pgNumber(value, PQgetlength(r, row, i));
-            else if (!PQgetisnull(r, row, i))
-                rows[size_t(row)][size_t(i)] = pgBinaryNumber(value, types[size_t(i)]);
-        }
+        for (int i = 0; i < columns; ++i)
+            if (!PQgetisnull(r, row, i))
+                rows[size_t(row)][size_t(i)] =
+                    pgBinaryNumber(PQgetvalue(r, row, i), PQgetlength(r, row, i), types[size_t(i)]);
     return rows;
 }
 
@@ -292,9 +286,11 @@ int PgBackend::execute(const QString& sql, const QVariantList& params) {
 int PgBackend::executeEach(const QString& sql, const QList<QVariantList>& paramLists) {
     if (transactionDepth_ == 0 || paramLists.size() < 2)
         return SqlBackend::executeEach(sql, paramLists);
-    QByteArray name;
+    Statement* statement = nullptr;
     for (const QVariantList& params : paramLists)
-        name = preparedFor(sql, params).name;
+        statement = &statementFor(sql, params);
+    prepare(*statement);
+    const QByteArray name = statement->name;
     if (PQenterPipelineMode(handle_) != 1)
         fail(nullptr);
     for (const QVariantList& params : paramLists) {

@@ -3,7 +3,6 @@
 #include "SqlBackend.h"
 
 #include <QByteArray>
-#include <optional>
 #include <unordered_map>
 
 struct pg_conn;
@@ -48,10 +47,13 @@ public:
     void readTransaction(const std::function<void()>& work) override;
 
 private:
-    struct Prepared {
-        QByteArray name;
+    // A statement text as the server takes it. Its first run parses it with the values in one
+    // round trip; from its second it is prepared under its name and only run.
+    struct Statement {
+        QByteArray text;
         int parameterCount;
-        std::optional<bool> binaryNumbers; // every column a number the server sends in binary
+        QByteArray name; // empty until prepared
+        bool ran = false;
     };
 
     void open();
@@ -59,10 +61,9 @@ private:
     void requireCComparison();
     // The result of sql run with params; it has succeeded (an error throws).
     pg_result* run(const QString& sql, const QVariantList& params, bool binaryResult = false);
-    Prepared& prepared(const QString& sql);
-    bool numbersInBinary(const QString& sql);
     void requireOpen() const;
-    const Prepared& preparedFor(const QString& sql, const QVariantList& params);
+    Statement& statementFor(const QString& sql, const QVariantList& params);
+    void prepare(Statement& statement);
     void requireSuccess(pg_result* result);
     [[noreturn]] void fail(pg_result* result);
     void command(const char* sql);
@@ -73,6 +74,7 @@ private:
     QByteArray password_;
     QString location_;
     pg_conn* handle_ = nullptr;
-    std::unordered_map<QString, Prepared> statements_;
+    std::unordered_map<QString, Statement> statements_;
+    int preparedCount_ = 0;
     int transactionDepth_ = 0;
 };

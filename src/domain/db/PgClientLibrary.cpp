@@ -51,6 +51,12 @@ PGresult* PQexec(PGconn* conn, const char* query) { return LIBPQ(PQexec)(conn, q
 PGresult* PQprepare(PGconn* conn, const char* name, const char* query, int nParams, const Oid* paramTypes) {
     return LIBPQ(PQprepare)(conn, name, query, nParams, paramTypes);
 }
+PGresult* PQexecParams(PGconn* conn, const char* command, int nParams, const Oid* paramTypes,
+                       const char* const* paramValues, const int* paramLengths, const int* paramFormats,
+                       int resultFormat) {
+    return LIBPQ(PQexecParams)(conn, command, nParams, paramTypes, paramValues, paramLengths, paramFormats,
+                               resultFormat);
+}
 PGresult* PQexecPrepared(PGconn* conn, const char* name, int nParams, const char* const* paramValues,
                          const int* paramLengths, const int* paramFormats, int resultFormat) {
     return LIBPQ(PQexecPrepared)(conn, name, nParams, paramValues, paramLengths, paramFormats, resultFormat);
@@ -63,7 +69,6 @@ PGresult* PQgetResult(PGconn* conn) { return LIBPQ(PQgetResult)(conn); }
 int PQenterPipelineMode(PGconn* conn) { return LIBPQ(PQenterPipelineMode)(conn); }
 int PQexitPipelineMode(PGconn* conn) { return LIBPQ(PQexitPipelineMode)(conn); }
 int PQpipelineSync(PGconn* conn) { return LIBPQ(PQpipelineSync)(conn); }
-PGresult* PQdescribePrepared(PGconn* conn, const char* name) { return LIBPQ(PQdescribePrepared)(conn, name); }
 ExecStatusType PQresultStatus(const PGresult* res) { return LIBPQ(PQresultStatus)(res); }
 char* PQresultErrorField(const PGresult* res, int fieldcode) { return LIBPQ(PQresultErrorField)(res, fieldcode); }
 int PQntuples(const PGresult* res) { return LIBPQ(PQntuples)(res); }

@@ -4,6 +4,7 @@
 #include <bit>
 #include <charconv>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -55,21 +56,40 @@ double pgNumber(const char* text, int length) {
     return error == std::errc() ? value : 0.0;
 }
 
-bool pgBinaryNumberType(unsigned type) { return type == kInt2 || type == kInt4 || type == kInt8 || type == kFloat8; }
-
-double pgBinaryNumber(const char* data, unsigned type) {
+double pgBinaryNumber(const char* data, int length, unsigned type) {
     const auto* bytes = reinterpret_cast<const unsigned char*>(data);
-    const auto bigEndian = [bytes](int size) {
+    const auto bigEndian = [bytes](int at, int size) {
         quint64 value = 0;
-        for (int i = 0; i < size; ++i)
+        for (int i = at; i < at + size; ++i)
             value = value << 8 | bytes[i];
         return value;
     };
     switch (type) {
-    case kInt2: return double(qint16(bigEndian(2)));
-    case kInt4: return double(qint32(bigEndian(4)));
-    case kInt8: return double(qint64(bigEndian(8)));
-    default: return std::bit_cast<double>(bigEndian(8));
+    case kBool: return 0; // as its text, which is no number
+    case kInt2: return double(qint16(bigEndian(0, 2)));
+    case kInt4: return double(qint32(bigEndian(0, 4)));
+    case kInt8: return double(qint64(bigEndian(0, 8)));
+    case kFloat8: return std::bit_cast<double>(bigEndian(0, 8));
+    case kFloat4: {
+        char text[32];
+        const auto end = std::to_chars(text, text + sizeof text, std::bit_cast<float>(quint32(bigEndian(0, 4)))).ptr;
+        return pgNumber(text, int(end - text));
+    }
+    case kNumeric: {
+        // Digit count, weight of the first base-10000 digit, sign, display scale, then the digits.
+        const auto sign = quint16(bigEndian(4, 2));
+        if (sign == 0xC000)
+            return std::numeric_limits<double>::quiet_NaN();
+        if (sign == 0xD000 || sign == 0xF000)
+            return sign == 0xD000 ? HUGE_VAL : -HUGE_VAL;
+        const int digits = int(bigEndian(0, 2));
+        QByteArray text = sign == 0x4000 ? "-0." : "0.";
+        for (int i = 0; i < digits; ++i)
+            text += QByteArray::number(bigEndian(8 + 2 * i, 2)).rightJustified(4, '0');
+        text += 'e' + QByteArray::number(4 * (qint16(bigEndian(2, 2)) + 1));
+        return digits == 0 ? 0.0 : pgNumber(text.constData(), int(text.size()));
+    }
+    default: return pgNumber(data, length);
     }
 }
 

@@ -16,9 +16,7 @@ std::optional<QByteArray> pgParameterText(const QVariant& value);
 QVariant pgColumnValue(const char* text, int length, unsigned type);
 // A number column's value for wide reads: NULL and unreadable text read as 0.
 double pgNumber(const char* text, int length);
-// Whether wide reads take a column of this type in the server's binary form: the integers and
-// double precision, whose bits need no text on either side. (A real's text is its shortest
-// decimal, which reads back as another double than its bits: it stays text.)
-bool pgBinaryNumberType(unsigned type);
-// Such a column's value from its binary form (network byte order), the same bits as its text gives.
-double pgBinaryNumber(const char* data, unsigned type);
+// A number column's value for wide reads from the server's binary form (network byte order): the
+// same bits as pgNumber gives for the column's text (a real through its shortest decimal, a
+// numeric through its digits; a type without numbers reads as its text would).
+double pgBinaryNumber(const char* data, int length, unsigned type);

@@ -35,11 +35,11 @@ QString levelCaption(const TotalsBlocks& blocks, const TotalsBlock& block, const
 }
 
 LevelGrids readLevels(int table, SqlEngine& db, const TotalsScope& region, const QString& regionName,
-                      const QList<int>& years) {
+                      const QList<int>& years, const TotalsNames& names) {
     const TotalsGrid grid = totalsSheetLayout(table).grid();
     LevelGrids levels;
     for (qsizetype y = 0; y < years.size(); ++y) {
-        const TotalsBlocks blocks(table, db, region.regionCode, QString::number(years.at(y)));
+        const TotalsBlocks blocks(table, db, region.regionCode, QString::number(years.at(y)), names);
         for (const TotalsBlock& block : blocks.blocks()) {
             const DynamicsLevel level{block.kind, block.category, block.breed, levelCaption(blocks, block, regionName)};
             levels[level][size_t(y)] = printedGrid(table, grid, blocks.values(block));
@@ -154,8 +154,10 @@ QList<int> yearsWithoutTotals(SqlEngine& db, const QString& regionName, const QS
 DynamicsComparison readComparison(SqlEngine& db, const TotalsScope& region, const QString& regionName,
                                   const QList<int>& years) {
     DynamicsComparison comparison{regionName, years, {}};
+    const TotalsNames names = readTotalsNames(db);
     for (int table = 1; table <= Schema::kReportTableCount; ++table)
-        addTable(table, readLevels(table, db, region, regionName, years), size_t(years.size()), comparison.rows);
+        addTable(table, readLevels(table, db, region, regionName, years, names), size_t(years.size()),
+                 comparison.rows);
     return comparison;
 }
 

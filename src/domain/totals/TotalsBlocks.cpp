@@ -38,11 +38,9 @@ QList<BlockRule> blockRules(int table) {
     };
 }
 
-// The names of a reference book by code, read once for a sheet; the first row of a code counts.
-using CodeNames = QHash<qint64, QString>;
-
-CodeNames codeNames(SqlEngine& db, const QString& sql) {
-    CodeNames names;
+// The names of a reference book by code; the first row of a code counts.
+QHash<qint64, QString> codeNames(SqlEngine& db, const QString& sql) {
+    QHash<qint64, QString> names;
     for (const SqlRow& row : db.select(sql)) {
         const qint64 code = row.value(0).toLongLong();
         if (!names.contains(code))
@@ -80,10 +78,14 @@ std::vector<TotalsBlock> addUpBlocks(const std::vector<std::vector<double>>& row
 
 } // namespace
 
-TotalsBlocks::TotalsBlocks(int table, SqlEngine& db, const QVariant& regionCode, const QString& year)
-    : table_(table), rules_(totalsColumnRules(table)),
-      breedNames_(codeNames(db, QStringLiteral("SELECT kod,im FROM sppor ORDER BY rowid"))),
-      categoryNames_(codeNames(db, QStringLiteral("SELECT kkx,imy FROM kodkx ORDER BY rowid"))) {
+TotalsNames readTotalsNames(SqlEngine& db) {
+    return {codeNames(db, QStringLiteral("SELECT kod,im FROM sppor ORDER BY rowid")),
+            codeNames(db, QStringLiteral("SELECT kkx,imy FROM kodkx ORDER BY rowid"))};
+}
+
+TotalsBlocks::TotalsBlocks(int table, SqlEngine& db, const QVariant& regionCode, const QString& year,
+                           const TotalsNames& names)
+    : table_(table), rules_(totalsColumnRules(table)), names_(names) {
     QStringList parts;
     for (const TotalsColumnRule& rule : rules_)
         parts << rule.rowPartsSql();
@@ -95,11 +97,11 @@ TotalsBlocks::TotalsBlocks(int table, SqlEngine& db, const QVariant& regionCode,
 }
 
 TotalsHeading TotalsBlocks::breedHeading(const TotalsBlock& block) const {
-    return TotalsHeading::breed(breedNames_.value(block.breed));
+    return TotalsHeading::breed(names_.breeds.value(block.breed));
 }
 
 TotalsHeading TotalsBlocks::categoryHeading(const TotalsBlock& block) const {
-    return TotalsHeading::category(QLocale(QLocale::Russian).toUpper(categoryNames_.value(block.category)));
+    return TotalsHeading::category(QLocale(QLocale::Russian).toUpper(names_.categories.value(block.category)));
 }
 
 TotalsValues TotalsBlocks::values(const TotalsBlock& block) const {

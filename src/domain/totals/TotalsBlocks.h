@@ -22,12 +22,19 @@ struct TotalsBlock {
     std::vector<double> parts;
 };
 
+// The breed and category names the blocks' headings show, by code: read once for a workbook.
+struct TotalsNames {
+    QHash<qint64, QString> breeds;
+    QHash<qint64, QString> categories;
+};
+TotalsNames readTotalsNames(SqlEngine& db);
+
 // Every block of one total table for one region and year: the total table is read once. Blocks of
 // several total rows (a breed over all categories) need the computation's own sums and weighted
 // means, so the rows give the parts its rules define.
 class TotalsBlocks {
 public:
-    TotalsBlocks(int table, SqlEngine& db, const QVariant& regionCode, const QString& year);
+    TotalsBlocks(int table, SqlEngine& db, const QVariant& regionCode, const QString& year, const TotalsNames& names);
 
     // In the order of the sheet: the region, its breeds, the breeding farms and their breeds, then
     // every category but 11 with its breeds.
@@ -45,6 +52,5 @@ private:
     int table_;
     QList<TotalsColumnRule> rules_;
     std::vector<TotalsBlock> blocks_;
-    QHash<qint64, QString> breedNames_;
-    QHash<qint64, QString> categoryNames_;
+    const TotalsNames& names_;
 };

@@ -46,7 +46,7 @@ std::optional<TotalsHeading> headingOf(const TotalsBlocks& blocks, const TotalsB
 void importEndToExcelTable(int table, Workbook& book, SqlEngine& db, const TotalsExportScope& scope, TotalsLog& log) {
     Worksheet& sheet = book.sheet(totalsSheetLayout(table).sheetName());
     TotalsBlockWriter writer(table, sheet);
-    TotalsBlocks blocks(table, db, scope.regionCode, scope.year);
+    TotalsBlocks blocks(table, db, scope.regionCode, scope.year, scope.names);
     writer.startFirstPage(scope.year, scope.regionName);
 
     const std::vector<TotalsBlock>& all = blocks.blocks();
@@ -69,8 +69,7 @@ static_assert(std::size(kTableExports) == Schema::kReportTableCount);
 TotalsExportScope currentScope(SqlEngine& db, const QString& regionName, const QString& year) {
     // A choice that names no region or year is told to the user, not written as an empty workbook.
     const TotalsScope checked = checkedTotalsScope(db, regionName, year);
-    TotalsExportScope scope{checked.regionCode, regionName, year.trimmed()};
-    return scope;
+    return {checked.regionCode, regionName, year.trimmed(), readTotalsNames(db)};
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TotalsBlocks.h"
+
 #include <QString>
 #include <QVariant>
 
@@ -9,11 +11,12 @@ class Workbook;
 
 inline constexpr const char* kTotalsWorkbookFile = "outstavor.xlsx";
 
-// The region and year whose total rows go into the workbook.
+// The region and year whose total rows go into the workbook, and the names its headings show.
 struct TotalsExportScope {
     QVariant regionCode;
     QString regionName;
     QString year;
+    TotalsNames names;
 };
 
 // One sheet of the totals workbook from the total table: the whole region, the region by breed,

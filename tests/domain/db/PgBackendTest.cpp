@@ -147,15 +147,15 @@ TEST_F(PgBackendTest, ValuesComeBackAsTheEmbeddedEngineGivesThem) {
     }
 }
 
-// Wide reads take numbers in the server's binary form when every column is an integer or a
-// double, else as text; either way each value has the bits its text gives, NULL reads as 0.
+// Wide reads take numbers in the server's binary form; each value has the bits its text would
+// give (a real through its shortest decimal, a numeric through its digits), NULL reads as 0.
 TEST_F(PgBackendTest, WideNumberReadsKeepEveryBit) {
     server->execute("CREATE TABLE w (d double precision, i integer, s smallint, b bigint, r real, n numeric)");
     server->execute("INSERT INTO w VALUES (?, ?, ?, ?, ?, ?)", {0.1 + 0.2, -7, 12, qlonglong(1) << 52, 75.3, 0.1});
     server->execute("INSERT INTO w VALUES (?, NULL, NULL, NULL, NULL, NULL)", {-0.0});
-    server->execute("INSERT INTO w VALUES (?, 0, 0, 0, 0, 0)", {DBL_MAX});
+    server->execute("INSERT INTO w VALUES (?, 0, 0, 0, 0, ?)", {DBL_MAX, -12345.678});
     const std::vector<std::vector<double>> expected = {
-        {DBL_MAX, 0, 0, 0, 0, 0},
+        {DBL_MAX, 0, 0, 0, 0, -12345.678},
         {0.1 + 0.2, -7, 12, double(qlonglong(1) << 52), 75.3, 0.1},
         {-0.0, 0, 0, 0, 0, 0}};
     for (const char* sql :
