@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ChoiceBox.h"
+#include "domain/db/UserRights.h"
 
 #include <QRect>
 
@@ -38,6 +39,16 @@ void presetRegionYear(QComboBox* region, QComboBox* year, const RegionYear& sett
 QComboBox* makeRegionYearChoice(const char* name);
 // The regions to choose from, headed by the choice of every region; none chosen.
 void fillRegionsOrAll(QComboBox* box, const QStringList& regionNames);
+
+// Greys out a control (a widget or an action) whose work the user's role does not allow, its hint
+// naming the role needed; the server would refuse the work anyway.
+template <class Control> void requireRole(Control* control, const UserRights& rights, Role needed) {
+    if (rights.allows(needed))
+        return;
+    control->setEnabled(false);
+    control->setToolTip(roleNeededText(needed));
+    control->setStatusTip(roleNeededText(needed));
+}
 
 // A control of a window laid out at fixed places, as the old forms were: named and put in place.
 template <class Widget> Widget* placed(Widget* widget, const char* name, const QRect& geometry) {

@@ -43,10 +43,14 @@ int runDesktop(const QString& programFolder, const QString& dataFolder, const QS
 
     Session session;
     std::unique_ptr<Database> data;
-    if (!runCommand([&] { data = openProgramFolder(programFolder, dataFolder, demo, startDialog(), database); }))
+    UserRights rights;
+    if (!runCommand([&] {
+            data = openProgramFolder(programFolder, dataFolder, demo, startDialog(), database);
+            rights = rightsOf(data->db());
+        }))
         return 1;
 
-    ProgramWindows windows(*data, session);
+    ProgramWindows windows(*data, session, rights);
     windows.main().show();
     return QApplication::exec();
 }

@@ -24,6 +24,23 @@ const std::vector<MainCommand>& mainCommands() {
     return commands;
 }
 
+std::optional<Role> roleNeeded(Command command) {
+    switch (command) {
+    case Command::About:
+    case Command::Exit: return std::nullopt;
+    // The totals window computes before it exports.
+    case Command::Totals:
+    case Command::Send: return Role::Lead;
+    case Command::Receive:
+    case Command::Collect:
+    case Command::ImportJet:
+    case Command::Restore:
+    case Command::Compact:
+    case Command::Clean: return Role::Admin;
+    default: return Role::Entry; // the farms' tables, settings, reports, exports, archive copies
+    }
+}
+
 const std::vector<CorrectionItem>& correctionItems() {
     static const std::vector<CorrectionItem> items{
         {"actCorrect0", "Корректировка заголовка всех таблиц", 0, ""},

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Pictures.h"
+#include "domain/db/UserRights.h"
 
 #include <optional>
 #include <vector>
@@ -39,6 +40,8 @@ struct MainCommand {
 
 // Every command: the toolbar's buttons first, left to right.
 const std::vector<MainCommand>& mainCommands();
+// The role a command's work needs on a server; none for the program's own (about, exit).
+std::optional<Role> roleNeeded(Command command);
 
 struct CorrectionItem {
     const char* name; // action object name

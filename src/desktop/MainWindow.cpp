@@ -15,12 +15,15 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHelpEvent>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QToolBar>
+#include <QToolTip>
 #include <QVBoxLayout>
 
 namespace {
@@ -38,10 +41,30 @@ QLabel* makeLabel(const char* name, const QString& text = {}) {
     return label;
 }
 
+// A menu shows no hints of its own; a greyed item's status tip, which says why it is greyed (the
+// role it needs), is shown as its hint, since a greyed item never reaches the status bar.
+class GreyedItemHints : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        auto* menu = qobject_cast<QMenu*>(watched);
+        if (!menu || event->type() != QEvent::ToolTip)
+            return false;
+        const auto* help = static_cast<QHelpEvent*>(event);
+        const QAction* item = menu->actionAt(help->pos());
+        if (!item || item->isEnabled() || item->statusTip().isEmpty())
+            return false;
+        QToolTip::showText(help->globalPos(), item->statusTip(), menu);
+        return true;
+    }
+};
+
 } // namespace
 
-MainWindow::MainWindow(Database& data, Session& session, QWidget* parent)
-    : QMainWindow(parent), data_(data), session_(session) {
+MainWindow::MainWindow(Database& data, Session& session, const UserRights& rights, QWidget* parent)
+    : QMainWindow(parent), data_(data), session_(session), rights_(rights) {
     setObjectName(QStringLiteral("TFormMain"));
     setWindowTitle(QStringLiteral("Stavor"));
     resize(865, 466);
@@ -175,30 +198,46 @@ void MainWindow::buildMenuAndToolbar() {
     // its own action that triggers the toolbar's.
     QAction* settingsItem = menuBar()->addAction(action(Command::Settings)->text());
     settingsItem->setObjectName(QStringLiteral("actSettingsMenu"));
-    connect(settingsItem, &QAction::triggered, action(Command::Settings), &QAction::trigger);
+    QAction* settings = action(Command::Settings);
+    connect(settingsItem, &QAction::triggered, settings, &QAction::trigger);
+    connect(settings, &QAction::changed, settingsItem, [settings, settingsItem] {
+        settingsItem->setEnabled(settings->isEnabled());
+        settingsItem->setToolTip(settings->toolTip());
+        settingsItem->setStatusTip(settings->statusTip());
+    });
     QMenu* system = menuBar()->addMenu(QStringLiteral("Системные работы"));
     for (Command command : {Command::StatusReport, Command::Archive, Command::Restore, Command::Compact,
                             Command::Clean, Command::ImportJet, Command::Consistency})
         system->addAction(action(command));
+    auto* hints = new GreyedItemHints(this);
+    for (QMenu* menu : menuBar()->findChildren<QMenu*>())
+        menu->installEventFilter(hints);
     menuBar()->addAction(action(Command::About));
     menuBar()->addAction(action(Command::Exit));
 }
 
+void MainWindow::enable(QAction* action, std::optional<Role> needed) {
+    action->setEnabled(true);
+    if (needed)
+        requireRole(action, rights_, *needed);
+}
+
 void MainWindow::setCommand(Command command, std::function<void()> handler) {
     handlers_[command] = std::move(handler);
-    action(command)->setEnabled(true);
+    enable(action(command), roleNeeded(command));
 }
 
 void MainWindow::setCorrectionCommand(std::function<void(const CorrectionItem&)> handler) {
     correct_ = std::move(handler);
     for (QAction* item : correctionActions_)
-        item->setEnabled(true);
+        enable(item, Role::Entry);
 }
 
+// The books are read by every role; their editing asks for more in the book window.
 void MainWindow::setReferenceBookCommand(std::function<void(const ReferenceBookItem&)> handler) {
     openBook_ = std::move(handler);
     for (QAction* item : bookActions_)
-        item->setEnabled(true);
+        enable(item, Role::Entry);
 }
 
 void MainWindow::setStatus(const QString& text) { statusBar()->showMessage(text); }

@@ -22,7 +22,8 @@ class AboutBox;
 class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
-    MainWindow(Database& data, Session& session, QWidget* parent = nullptr);
+    // `rights`: what the user's role allows; the rest of the commands stay greyed out.
+    MainWindow(Database& data, Session& session, const UserRights& rights = {}, QWidget* parent = nullptr);
     Session& session() { return session_; }
     ~MainWindow() override;
 
@@ -32,7 +33,8 @@ public:
     QString categoryName() const;
     QString breedName() const;
 
-    // Gives a command its handler and enables it; commands without one stay disabled.
+    // Gives a command its handler and enables it when the user's role allows it; commands without
+    // one stay disabled.
     void setCommand(Command command, std::function<void()> handler);
     // One handler for every "Корректировка" item, and one for every "Справочники" item.
     void setCorrectionCommand(std::function<void(const CorrectionItem&)> handler);
@@ -54,11 +56,13 @@ private:
     void buildCentralArea();
     void buildMenuAndToolbar();
     QAction* addAction(const char* name, const char* text, const QIcon& icon, std::function<void()> run);
+    void enable(QAction* action, std::optional<Role> needed);
     template <class Item> QList<QAction*> addItems(QMenu* menu, const std::vector<Item>& items,
                                                    std::function<void(const Item&)>& handler);
 
     Database& data_;
     Session& session_;
+    UserRights rights_;
     QLabel* lblHeading_ = nullptr;
     QLabel* lblRegion_ = nullptr;
     QLabel* lblYear_ = nullptr;

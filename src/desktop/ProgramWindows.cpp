@@ -9,8 +9,8 @@
 #include "references/ReferenceBookCommands.h"
 #include "references/ReferenceBookWindow.h"
 
-ProgramWindows::ProgramWindows(Database& data, Session& session)
-    : window_(data, session), totals_(data, &window_), service_(data, &window_),
+ProgramWindows::ProgramWindows(Database& data, Session& session, const UserRights& rights)
+    : window_(data, session, rights), totals_(data, &window_), service_(data, &window_),
       exchange_(data, session, &window_), farmImport_(data, &window_) {
     window_.setEntryOpener(entryOpener(data, window_));
     setCorrectionCommands(data, window_);
@@ -28,6 +28,6 @@ ProgramWindows::ProgramWindows(Database& data, Session& session)
                         })] { collected().show(); });
     // One window for the run: each menu item reloads it with its book.
     setReferenceBookCommands(window_, keptWindow<ReferenceBookWindow>(
-                                          [&data, this] { return new ReferenceBookWindow(data, &window_); }));
+                                          [&data, this, rights] { return new ReferenceBookWindow(data, &window_, rights); }));
     window_.setCommand(Command::ImportFarmWorkbook, [this] { farmImport_.run(); });
 }

@@ -12,7 +12,8 @@ struct Session;
 // The main window with every command of its menu and toolbar given its window or routine.
 class ProgramWindows {
 public:
-    ProgramWindows(Database& data, Session& session);
+    // `rights`: what the user's role allows; the windows grey out the rest.
+    ProgramWindows(Database& data, Session& session, const UserRights& rights = {});
 
     MainWindow& main() { return window_; }
 

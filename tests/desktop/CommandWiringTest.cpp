@@ -3,6 +3,7 @@
 #include "desktop/ProgramWindows.h"
 #include "desktop/Session.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
@@ -159,6 +160,71 @@ TEST_F(CommandWiringTest, EveryMenuItemAndToolbarButtonIsEnabledAndRunsItsComman
     ASSERT_NE(exit, nullptr);
     exit->trigger();
     EXPECT_FALSE(window->isVisible());
+}
+
+// A widget of the run's windows, shown or not, by its object name.
+QWidget* anyWidget(const QString& name) {
+    for (QWidget* w : QApplication::allWidgets())
+        if (w->objectName() == name)
+            return w;
+    return nullptr;
+}
+
+// On a server the windows grey out what the user's role may not do (the toolbar's buttons share
+// the menu's actions), each greyed item saying which role it needs.
+TEST_F(CommandWiringTest, TheUsersRoleGreysOutWhatItMayNotDo) {
+    const struct {
+        const char* path;
+        std::optional<Role> needs;
+    } items[] = {
+        {"Ввод и корректировка/Ввод", Role::Entry},
+        {"Ввод и корректировка/Корректировка/Таблица 1", Role::Entry},
+        {"Ввод и корректировка/Импорт таблиц хозяйства из Excel…", Role::Entry},
+        {"Счет/Счет по области", Role::Lead},
+        {"Счет/Динамика…", Role::Entry},
+        {"Информация/Отправить данные", Role::Lead},
+        {"Информация/Принять данные", Role::Admin},
+        {"Информация/Сбор данных регионов…", Role::Admin},
+        {"Справочники/Районы", Role::Entry},
+        {"Настройка", Role::Entry},
+        {"Системные работы/Справка о состоянии БД", Role::Entry},
+        {"Системные работы/Создать архив БД", Role::Entry},
+        {"Системные работы/Восстановить БД из архива ", Role::Admin},
+        {"Системные работы/Сжать БД", Role::Admin},
+        {"Системные работы/Очистить БД", Role::Admin},
+        {"Системные работы/Импорт базы формата Jet…", Role::Admin},
+        {"О программе", std::nullopt},
+    };
+    for (const std::optional<Role> held : {std::optional<Role>(Role::Entry), std::optional<Role>(Role::Lead),
+                                            std::optional<Role>()}) {
+        const UserRights rights{held};
+        SCOPED_TRACE(held ? roleName(*held).toStdString() : "no role");
+        windows = std::make_unique<ProgramWindows>(home.data(), session, rights);
+        window = &windows->main();
+        window->show();
+        for (const auto& item : items) {
+            QAction* action = find(QString::fromUtf8(item.path));
+            ASSERT_NE(action, nullptr) << item.path;
+            const bool allowed = !item.needs || rights.allows(*item.needs);
+            EXPECT_EQ(action->isEnabled(), allowed) << item.path;
+            if (!allowed) {
+                EXPECT_TRUE(action->toolTip().contains("нужна роль " + roleName(*item.needs))) << item.path;
+            }
+        }
+    }
+
+    // A lead opens the books to read and print them, not to edit them.
+    windows = std::make_unique<ProgramWindows>(home.data(), session, UserRights{Role::Lead});
+    window = &windows->main();
+    window->show();
+    run(find("Справочники/Районы"));
+    for (const char* name : {"SpdBtnAdd", "SpdBtnEdit", "SpdBtnDelete"}) {
+        QWidget* button = anyWidget(name);
+        ASSERT_NE(button, nullptr) << name;
+        EXPECT_FALSE(button->isEnabled()) << name;
+        EXPECT_EQ(button->toolTip(), roleNeededText(Role::Admin)) << name;
+    }
+    EXPECT_TRUE(anyWidget("SpdBtnPrint")->isEnabled());
 }
 
 } // namespace

@@ -51,13 +51,15 @@ void previewReport(QWidget* parent, const BookReport& report) {
 
 } // namespace
 
-ReferenceBookWindow::ReferenceBookWindow(Database& data, QWidget* parent)
+ReferenceBookWindow::ReferenceBookWindow(Database& data, QWidget* parent, const UserRights& rights)
     : QDialog(parent), data_(data), output_([this](const BookReport& r) { previewReport(this, r); }) {
     setObjectName(QStringLiteral("TFormSprav"));
     setWindowTitle(QStringLiteral("Работа со справочниками"));
     setModal(false);
     setFixedSize(692, 380);
     buildPanel();
+    for (QToolButton* b : {add_, edit_, delete_})
+        requireRole(b, rights, Role::Admin);
     if (QScreen* screen = QApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
 }

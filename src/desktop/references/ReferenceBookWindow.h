@@ -2,6 +2,7 @@
 
 #include "BookReport.h"
 #include "domain/db/SqlResult.h"
+#include "domain/db/UserRights.h"
 #include "domain/references/ReferenceBooks.h"
 
 #include <QDialog>
@@ -23,7 +24,8 @@ using BookReportOutput = std::function<void(const BookReport&)>;
 class ReferenceBookWindow : public QDialog {
     Q_OBJECT
 public:
-    ReferenceBookWindow(Database& data, QWidget* parent = nullptr);
+    // Editing needs the admin's role; without it the books are only read and printed.
+    ReferenceBookWindow(Database& data, QWidget* parent = nullptr, const UserRights& rights = {});
 
     // Opens the book of the table ("kodra") and shows the window.
     void openBook(const QString& table);

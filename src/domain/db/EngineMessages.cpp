@@ -44,8 +44,9 @@ QString serverSentenceFor(const QByteArray& sqlstate) {
     if (sqlstate == "40001" || sqlstate == "40P01" || sqlstate == "55P03")
         return QStringLiteral("Данные в базе данных «%1» одновременно изменяет другой пользователь; повторите действие");
     if (sqlstate == "42501")
-        return QStringLiteral("Нет права на это действие в базе данных «%1» (нужна роль stavor_lead или "
-                              "stavor_admin)");
+        return QStringLiteral("Нет права на это действие в базе данных «%1»: итоги и отправка данных требуют "
+                              "роли stavor_lead, справочники, приём данных, импорт и обслуживание БД — роли "
+                              "stavor_admin");
     if (sqlstate == "25P02")
         return QStringLiteral("Изменение в базе данных «%1» отменено после ошибки в нём; ничего не записано");
     if (sqlstate.startsWith("08") || sqlstate == "57P01" || sqlstate == "57P02" || sqlstate == "57P03")

@@ -2,12 +2,13 @@
 
 #include "Schema.h"
 #include "SqlEngine.h"
+#include "UserRights.h"
 
 namespace {
 
-const QString kEntry = QStringLiteral("stavor_entry");
-const QString kLead = QStringLiteral("stavor_lead");
-const QString kAdmin = QStringLiteral("stavor_admin");
+const QString kEntry = roleName(Role::Entry);
+const QString kLead = roleName(Role::Lead);
+const QString kAdmin = roleName(Role::Admin);
 
 QStringList reportTables(QString (*name)(int)) {
     QStringList tables;
@@ -24,11 +25,12 @@ void grant(SqlEngine& db, const QString& rights, const QStringList& tables, cons
     db.execute(QStringLiteral("GRANT %1 ON %2 TO %3").arg(rights, tables.join(u','), role));
 }
 
-// Entry: the farms' tables, the user's own settings, the status report; everything readable.
+// Entry: the farms' tables and the user's own settings; everything readable, for the reports and
+// exports. The status report is built in a temporary table of the connection's own.
 void grantEntry(SqlEngine& db, const QStringList& everything) {
     grant(db, QStringLiteral("SELECT"), everything, kEntry);
-    grant(db, QStringLiteral("INSERT, UPDATE, DELETE"),
-          reportTables(Schema::dataTable) << QStringLiteral("k1obl") << QStringLiteral("sprsost"), kEntry);
+    grant(db, QStringLiteral("INSERT, UPDATE, DELETE"), reportTables(Schema::dataTable) << QStringLiteral("k1obl"),
+          kEntry);
 }
 
 // Lead: also the totals and sending, which marks the districts and farms sent.

@@ -18,6 +18,18 @@ namespace {
 
 const QString kTitle = QStringLiteral("oblm,rnm,khm,kkhm,porm,godm");
 
+// The work table the report is built in. On a server each connection has its own, a temporary
+// table made at need like the shared one, so that two people's reports never mix; it is named
+// with its schema so that no statement ever reaches the shared table instead. The embedded file
+// has one user and builds in the shared table.
+QString workTable(SqlEngine& db) {
+    if (!db.isServer())
+        return QStringLiteral("sprsost");
+    if (db.select(QStringLiteral("SELECT to_regclass('pg_temp.sprsost') IS NULL")).first().integer(0))
+        db.execute(QStringLiteral("CREATE TEMPORARY TABLE sprsost (LIKE sprsost)"));
+    return QStringLiteral("pg_temp.sprsost");
+}
+
 // A title's six columns in report order; an empty one stays empty and sorts first.
 using Title = std::array<std::optional<qint64>, 6>;
 
@@ -89,14 +101,15 @@ void insertTitles(SqlEngine& db, const QString& regionName, const QString& year)
         tables.push_back(tableTitles(db, titlesOf(db, table, oneRegion), params));
         columns << QStringLiteral("tab%1").arg(table);
     }
-    db.executeEach(QStringLiteral("INSERT INTO sprsost (%1) VALUES (%2)")
-                       .arg(columns.join(u','), QStringList(columns.size(), QStringLiteral("?")).join(u',')),
+    db.executeEach(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                       .arg(workTable(db), columns.join(u','),
+                            QStringList(columns.size(), QStringLiteral("?")).join(u',')),
                    reportRows(tables));
 }
 
 } // namespace
 
-void clearStatusReport(SqlEngine& db) { db.execute(QStringLiteral("DELETE FROM sprsost")); }
+void clearStatusReport(SqlEngine& db) { db.execute(QStringLiteral("DELETE FROM ") + workTable(db)); }
 
 std::optional<QString> buildStatusReport(SqlEngine& db, const QString& regionName, const QString& year) {
     std::optional<QString> refusal;
@@ -131,6 +144,6 @@ QList<QStringList> statusReportLines(SqlEngine& db) {
 // By the numbers given in title order: engines differ on where an empty code sorts.
 SqlResult statusReportRows(SqlEngine& db) {
     return db.select(QStringLiteral("SELECT number,oblm,rnm,khm,kkhm,porm,godm,tab1,tab2,tab3,tab4,tab5,tab6,tab7,tab8,"
-                                    "tab9,%1 FROM sprsost s ORDER BY number")
-                         .arg(titleNameColumns(QStringLiteral("s"))));
+                                    "tab9,%1 FROM %2 s ORDER BY number")
+                         .arg(titleNameColumns(QStringLiteral("s")), workTable(db)));
 }

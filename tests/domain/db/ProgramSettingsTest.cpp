@@ -1,4 +1,5 @@
 #include "TempProgramFolder.h"
+#include "TestTriggers.h"
 #include "domain/db/Database.h"
 #include "domain/db/ProgramSettings.h"
 #include "domain/db/SqlError.h"
@@ -45,11 +46,28 @@ TEST_F(SettingsTest, RefusalsKeepTheOldRow) {
 }
 
 TEST_F(SettingsTest, FailedStoreKeepsTheOldRow) {
-    REQUIRE_FILE_BACKEND("the failing store is made by a trigger in the embedded engine's dialect");
     ASSERT_FALSE(saveProgramSettings(home.data(), "Оренбургская область", "2025"));
-    home.db().execute("CREATE TRIGGER boom BEFORE INSERT ON k1obl BEGIN SELECT RAISE(ABORT, 'boom'); END");
+    // A server keeps the rows of every user under the view k1obl.
+    createFailingTrigger(home.db(), "INSERT", testOnServer() ? "k1obl_user" : "k1obl", "boom");
     EXPECT_THROW(saveProgramSettings(home.data(), "Республика Калмыкия", "2026"), SqlError);
     EXPECT_EQ(storedRows(), QStringList{"56/2025"});
+}
+
+// On a server each person keeps a region and year of their own, and saving replaces only theirs.
+TEST_F(SettingsTest, EachServerUserKeepsOwnSettings) {
+    REQUIRE_SERVER_BACKEND("the embedded file has one settings row for whoever opens it");
+    const TestServerLogin entry("stavor_entry");
+    const std::unique_ptr<Database> other = home.otherProgram(entry.name());
+    ASSERT_FALSE(other->hasSettings());
+    ASSERT_FALSE(saveProgramSettings(home.data(), "Оренбургская область", "2025"));
+    ASSERT_FALSE(saveProgramSettings(*other, "Республика Калмыкия", "2026"));
+    ASSERT_FALSE(saveProgramSettings(*other, "Республика Калмыкия", "2027"));
+    EXPECT_EQ(storedRows(), QStringList{"56/2025"});
+    ASSERT_TRUE(other->settings());
+    EXPECT_EQ(other->settings()->regionName, "Республика Калмыкия");
+    EXPECT_EQ(other->settings()->year, "2027");
+    EXPECT_EQ(home.data().settings()->year, "2025");
+    EXPECT_EQ(home.db().select("SELECT login FROM k1obl_user ORDER BY god").size(), 2);
 }
 
 } // namespace

@@ -17,11 +17,19 @@ TempProgramFolder::TempProgramFolder() {
     data_ = std::make_unique<Database>(dir_.path(), QLatin1String(ReferenceData::kBuiltIn), location);
 }
 
-std::unique_ptr<SqlEngine> TempProgramFolder::otherConnection() const {
+DatabaseLocation TempProgramFolder::locationFor(const QString& user) const {
     DatabaseLocation location;
     if (server_)
-        location.connection = server_->connection();
-    return openEngine(location, data_->workingFile());
+        location.connection = server_->connection() + (user.isEmpty() ? QString() : QStringLiteral(" user=") + user);
+    return location;
+}
+
+std::unique_ptr<SqlEngine> TempProgramFolder::otherConnection(const QString& user) const {
+    return openEngine(locationFor(user), data_->workingFile());
+}
+
+std::unique_ptr<Database> TempProgramFolder::otherProgram(const QString& user) const {
+    return std::make_unique<Database>(dir_.path(), QLatin1String(ReferenceData::kBuiltIn), locationFor(user));
 }
 
 void TempProgramFolder::addDemoFarms() { ReferenceData::loadDemoFarms(db(), QLatin1String(ReferenceData::kBuiltIn)); }

@@ -16,13 +16,18 @@ public:
     Database& data() { return *data_; }
     SqlEngine& db() { return data_->db(); }
 
-    // A second connection to the same database, as another person's program; close it before the folder.
-    std::unique_ptr<SqlEngine> otherConnection() const;
+    // A second connection to the same database, as another person's program (on a server logged in
+    // as `user` when one is named); close it before the folder.
+    std::unique_ptr<SqlEngine> otherConnection(const QString& user = {}) const;
+    // The same with the program's look-ups (settings, names) on it.
+    std::unique_ptr<Database> otherProgram(const QString& user = {}) const;
 
     // Region 56 with districts and farms, and settings for it (the demo data).
     void addDemoFarms();
 
 private:
+    DatabaseLocation locationFor(const QString& user) const;
+
     QTemporaryDir dir_;
     std::unique_ptr<TestServerDatabase> server_; // dropped after data_ closed its connection
     std::unique_ptr<Database> data_;

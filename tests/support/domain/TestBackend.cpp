@@ -13,9 +13,9 @@ SqlEngine maintenance() {
     return SqlEngine(std::make_unique<PgBackend>(testCluster() + QStringLiteral(" dbname=postgres"), QString()));
 }
 
-QString uniqueName() {
+QString uniqueName(const QString& prefix = QStringLiteral("stavor_test")) {
     static std::atomic<int> count{0};
-    return QStringLiteral("stavor_test_%1_%2").arg(QCoreApplication::applicationPid()).arg(++count);
+    return QStringLiteral("%1_%2_%3").arg(prefix).arg(QCoreApplication::applicationPid()).arg(++count);
 }
 
 } // namespace
@@ -37,3 +37,17 @@ TestServerDatabase::~TestServerDatabase() {
 }
 
 QString TestServerDatabase::connection() const { return testCluster() + QStringLiteral(" dbname=") + name_; }
+
+// Roles belong to the whole cluster, which other test programs share: the name is this process's own.
+TestServerLogin::TestServerLogin(const QString& group) : name_(uniqueName(QStringLiteral("stavor_login"))) {
+    maintenance().execute(QStringLiteral("CREATE ROLE %1 LOGIN %2")
+                              .arg(name_, group.isEmpty() ? QString() : QStringLiteral("IN ROLE ") + group));
+}
+
+TestServerLogin::~TestServerLogin() {
+    try {
+        maintenance().execute(QStringLiteral("DROP ROLE IF EXISTS %1").arg(name_));
+    } catch (...) {
+        // A role still connected somewhere goes with the cluster.
+    }
+}

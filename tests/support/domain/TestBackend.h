@@ -28,6 +28,21 @@ private:
     QString name_;
 };
 
+// A login role of the test cluster, a member of `group` (stavor_entry, stavor_lead, stavor_admin;
+// empty: of none): another person at work on the same server. Dropped with the object.
+class TestServerLogin {
+public:
+    explicit TestServerLogin(const QString& group);
+    ~TestServerLogin();
+    TestServerLogin(const TestServerLogin&) = delete;
+    TestServerLogin& operator=(const TestServerLogin&) = delete;
+
+    QString name() const { return name_; }
+
+private:
+    QString name_;
+};
+
 // The columns a server's report table has beyond the file's: who changed the row and when.
 inline int serverOnlyColumns() { return testOnServer() ? 2 : 0; }
 
@@ -36,3 +51,9 @@ inline int serverOnlyColumns() { return testOnServer() ? 2 : 0; }
 #define REQUIRE_FILE_BACKEND(why)                                                                            \
     if (testOnServer())                                                                                      \
     GTEST_SKIP() << "Only for the embedded database file: " << (why)
+
+// For cases about several people at once, which the embedded file, one writer at a time and no
+// users of its own, does not have; the case says so as it skips.
+#define REQUIRE_SERVER_BACKEND(why)                                                                          \
+    if (!testOnServer())                                                                                     \
+    GTEST_SKIP() << "Only for a database server: " << (why)
