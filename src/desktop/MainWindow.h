@@ -25,6 +25,7 @@ public:
     // `rights`: what the user's role allows; the rest of the commands stay greyed out.
     MainWindow(Database& data, Session& session, const UserRights& rights = {}, QWidget* parent = nullptr);
     Session& session() { return session_; }
+    const UserRights& rights() const { return rights_; }
     ~MainWindow() override;
 
     // The four chosen names, read by the data-entry window.

@@ -44,7 +44,8 @@ QString yearsText(const QList<int>& years) {
 
 } // namespace
 
-DynamicsWindow::DynamicsWindow(Database& data, QWidget* parent) : QDialog(parent), data_(data) {
+DynamicsWindow::DynamicsWindow(Database& data, QWidget* parent, const UserRights& rights)
+    : QDialog(parent), data_(data), rights_(rights) {
     setObjectName(QStringLiteral("TFormDynamics"));
     setWindowTitle(QStringLiteral("Динамика"));
     setModal(true);
@@ -119,9 +120,12 @@ void DynamicsWindow::btnCompareClick() {
     const QString year = cbYear_->currentText().trimmed();
     const int earlier = sbYears_->value();
     const QList<int> missing = yearsWithoutTotals(data_.db(), region, year, earlier);
-    if (!missing.isEmpty() &&
-        dialogs().confirm(QStringLiteral("Итоги по региону «%1» не рассчитаны за %2 г. Рассчитать их перед сравнением?")
-                              .arg(region, yearsText(missing)))) {
+    const QString notComputed =
+        QStringLiteral("Итоги по региону «%1» не рассчитаны за %2 г.").arg(region, yearsText(missing));
+    if (!missing.isEmpty() && !rights_.allows(Role::Lead))
+        dialogs().information(notComputed + QStringLiteral(" Рассчитать их может пользователь с ролью %1.")
+                                                .arg(roleName(Role::Lead)));
+    else if (!missing.isEmpty() && dialogs().confirm(notComputed + QStringLiteral(" Рассчитать их перед сравнением?"))) {
         const WaitCursor wait;
         UnshownLog log;
         for (const int y : missing)
@@ -167,7 +171,8 @@ void DynamicsWindow::btnChartsClick() {
 }
 
 void setDynamicsCommand(Database& data, MainWindow& main) {
-    const auto window = keptWindow<DynamicsWindow>([&data, &main] { return new DynamicsWindow(data, &main); });
+    const auto window = keptWindow<DynamicsWindow>(
+        [&data, &main] { return new DynamicsWindow(data, &main, main.rights()); });
     main.setCommand(Command::Dynamics, [window] {
         window().presetFromSettings();
         window().exec();

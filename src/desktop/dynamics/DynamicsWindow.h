@@ -1,5 +1,6 @@
 #pragma once
 
+#include "domain/db/UserRights.h"
 #include "domain/dynamics/YearComparison.h"
 
 #include <QDialog>
@@ -22,11 +23,13 @@ class MainWindow;
 class DynamicsWindow : public QDialog {
     Q_OBJECT
 public:
-    explicit DynamicsWindow(Database& data, QWidget* parent = nullptr);
+    // Computing the missing years needs the lead's role; without it they are only named.
+    explicit DynamicsWindow(Database& data, QWidget* parent = nullptr, const UserRights& rights = {});
 
     // Presets region and year to the settings (when the choices are still empty).
     void presetFromSettings();
-    // Tells the years without computed totals and offers to compute them, then compares.
+    // Tells the years without computed totals and offers to compute them (or says who may), then
+    // compares.
     void btnCompareClick();
 
 private:
@@ -38,6 +41,7 @@ private:
     void btnChartsClick();
 
     Database& data_;
+    UserRights rights_;
     QComboBox* cbRegion_ = nullptr;
     QComboBox* cbYear_ = nullptr;
     QSpinBox* sbYears_ = nullptr;

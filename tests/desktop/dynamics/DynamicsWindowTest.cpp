@@ -78,6 +78,16 @@ TEST_F(DynamicsWindowTest, AsksToComputeTheYearsWithoutTotals) {
     DynamicsWindow w(home.data());
     compare(w);
     EXPECT_TRUE(dialogs->confirmations.isEmpty());
+
+    // Without the lead's role the window only names the years and compares what there is.
+    dialogs = &ScriptedDialogs::installFresh();
+    for (int table = 1; table <= Schema::kReportTableCount; ++table)
+        home.db().execute(QStringLiteral("DELETE FROM %1 WHERE godm = 2025").arg(Schema::totalsTable(table)));
+    DynamicsWindow entry(home.data(), nullptr, UserRights{Role::Entry});
+    EXPECT_GE(rowOf(compare(entry), "", "50"), 0);
+    EXPECT_TRUE(dialogs->confirmations.isEmpty());
+    EXPECT_EQ(dialogs->messages, QStringList{"Итоги по региону «Оренбургская область» не рассчитаны за 2025 г. "
+                                             "Рассчитать их может пользователь с ролью stavor_lead."});
 }
 
 TEST_F(DynamicsWindowTest, MarksChangesBeyondTenPerCent) {
