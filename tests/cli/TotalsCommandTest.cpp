@@ -10,8 +10,11 @@
 #include "domain/totals/RegionalTotals.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
+#include <QProcess>
 #include <QTemporaryDir>
+#include <QThread>
 #include <gtest/gtest.h>
 
 namespace {
@@ -62,6 +65,59 @@ TEST(TotalsCommandTest, GivesTheSameLinesAndRowsAsTheWindowsComputation) {
     EXPECT_TRUE(run.out.contains("В итоговую таблицу 4 добавлено 8 записей."));
     EXPECT_EQ(allTotals(home.db()), inProcess);
     EXPECT_EQ(totalRow(home.db(), 4, 0, 0).text("tm403"), "462.5");
+}
+
+// Whether a work lock is still held in the test's server database, looked at until the server has
+// ended the killed program's session (it notices the closed connection at once) or a generous
+// while has passed.
+bool workLockLeft(SqlEngine& db) {
+    QElapsedTimer looking;
+    looking.start();
+    do {
+        if (db.select("SELECT 1 FROM pg_locks WHERE locktype = 'advisory' AND database = "
+                      "(SELECT oid FROM pg_database WHERE datname = current_database())")
+                .isEmpty())
+            return false;
+        QThread::msleep(20);
+    } while (looking.elapsed() < 30000);
+    return true;
+}
+
+// `kill -9` of a computation stopped after Table 4, inside its transaction: the totals stay those
+// of the computation before, no lock is left behind, and the next computation counts the farm
+// stored since in every table.
+TEST(TotalsCommandTest, AKilledComputationLeavesTheTotalsAsTheyWereAndNoLockBehind) {
+    TempProgramFolder home;
+    for (int t = 1; t <= Schema::kReportTableCount; ++t)
+        storeFarmRow(home.db(), t, FarmTitle{}, {{Schema::dataColumns(t).first(), 7}});
+    RecordedLog log;
+    computeRegionalTotals(home.db(), kRegion, "2026", log);
+    const QList<QVariantList> before = allTotals(home.db());
+    for (int t = 1; t <= Schema::kReportTableCount; ++t)
+        storeFarmRow(home.db(), t, FarmTitle{.khm = 2}, {{Schema::dataColumns(t).first(), 1000}});
+    const QStringList arguments{"totals", "--home", home.path(), "--region", kRegion, "--year", "2026"};
+
+    QProcess paused;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("STAVOR_TEST_PAUSE_AFTER_TABLE", "4");
+    paused.setProcessEnvironment(environment);
+    paused.setProcessChannelMode(QProcess::MergedChannels);
+    paused.start(QStringLiteral(STAVOR_EXECUTABLE), arguments);
+    QString said;
+    while (!said.contains("Расчет остановлен после таблицы 4.") && paused.waitForReadyRead(60000))
+        said += QString::fromUtf8(paused.readAll());
+    ASSERT_TRUE(said.contains("Расчет остановлен после таблицы 4.")) << said.toStdString();
+    paused.kill();
+    ASSERT_TRUE(paused.waitForFinished(60000));
+
+    EXPECT_EQ(allTotals(home.db()), before);
+    if (testOnServer()) {
+        EXPECT_FALSE(workLockLeft(home.db()));
+    }
+    const ProcessRun rerun = runStavor(arguments);
+    EXPECT_EQ(rerun.exitCode, 0) << rerun.err.toStdString();
+    for (int t = 1; t <= Schema::kReportTableCount; ++t)
+        EXPECT_EQ(totalRow(home.db(), t, 0, 0).value(Schema::dataColumns(t).first()).toDouble(), 1007) << t;
 }
 
 struct FailingCase {

@@ -129,7 +129,7 @@ void DynamicsWindow::btnCompareClick() {
         const WaitCursor wait;
         UnshownLog log;
         for (const int y : missing)
-            computeRegionalTotals(data_.db(), region, QString::number(y), log);
+            computeRegionalTotals(data_.db(), region, QString::number(y), log, LockWait::Try);
     }
     const WaitCursor wait;
     model_->setComparison(compareYears(data_.db(), region, year, earlier));

@@ -86,8 +86,10 @@ void TotalsWindow::FormShow() {
 void TotalsWindow::btnSelectClick() {
     WaitCursor wait;
     MemoLog log(MemoTest_);
+    // The window does not stand still while another user computes the same totals: it says who does.
     const TotalsCounters counters =
-        computeRegionalTotals(data_.db(), cbChsReg_->currentText(), cbChsYear_->currentText(), log);
+        computeRegionalTotals(data_.db(), cbChsReg_->currentText(), cbChsYear_->currentText(), log,
+                              LockWait::Try);
     sbSave_->setEnabled(counters.anyAdded());
     btnCharts_->setEnabled(counters.anyAdded());
 }

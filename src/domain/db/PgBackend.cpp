@@ -17,6 +17,11 @@ namespace {
 // Enough for every statement shape the program makes; past it the cache starts afresh.
 constexpr size_t kMaxStatements = 500;
 
+// How long a statement waits for another user's lock; a work lock is waited for as long as the
+// longest work takes.
+constexpr const char* kLockTimeout = "SET lock_timeout = '10s'";
+constexpr const char* kWorkLockTimeout = "SET lock_timeout = '10min'";
+
 struct ResultFree {
     void operator()(PGresult* result) const { PQclear(result); }
 };
@@ -114,7 +119,7 @@ void PgBackend::configure() {
     // Doubles come back in their shortest exact text; a lock held by another user is waited for
     // a while, then the statement fails and says so.
     command("SET extra_float_digits = 3");
-    command("SET lock_timeout = '10s'");
+    command(kLockTimeout);
 }
 
 void PgBackend::requireCComparison() {
@@ -335,7 +340,71 @@ QStringList PgBackend::columnNames(const QString& table, const QString&) {
 void PgBackend::transaction(const std::function<void()>& work) { runTransaction(QStringLiteral("BEGIN"), work); }
 
 void PgBackend::readTransaction(const std::function<void()>& work) {
+    runTransaction(QStringLiteral("BEGIN ISOLATION LEVEL REPEATABLE READ READ ONLY"), work);
+}
+
+void PgBackend::snapshotTransaction(const std::function<void()>& work) {
     runTransaction(QStringLiteral("BEGIN ISOLATION LEVEL REPEATABLE READ"), work);
+}
+
+std::optional<QString> PgBackend::withWorkLock(const WorkLock& lock, LockWait wait,
+                                               const std::function<void()>& work) {
+    // Taken inside a snapshot, the lock would be granted after the holder's commit, which the
+    // snapshot does not see: its writes would then collide with the holder's.
+    if (transactionDepth_ > 0)
+        throw std::logic_error("a work lock is taken before its transaction begins");
+    const QVariantList key{int(lock.kind), lock.subject};
+    if (!takeWorkLock(key, wait))
+        return workLockHolder(key);
+    try {
+        work();
+    } catch (...) {
+        releaseWorkLock(key);
+        throw;
+    }
+    releaseWorkLock(key);
+    return std::nullopt;
+}
+
+bool PgBackend::takeWorkLock(const QVariantList& key, LockWait wait) {
+    if (wait == LockWait::Try)
+        return select(QStringLiteral("SELECT pg_try_advisory_lock(?::integer, ?::integer)"), key).first().integer(0);
+    command(kWorkLockTimeout);
+    try {
+        select(QStringLiteral("SELECT pg_advisory_lock(?::integer, ?::integer)"), key);
+    } catch (const SqlError& e) {
+        command(kLockTimeout);
+        if (e.kind() == SqlError::Kind::ConcurrentChange)
+            return false;
+        throw;
+    }
+    command(kLockTimeout);
+    return true;
+}
+
+// A session that lost its connection has lost its locks with it.
+void PgBackend::releaseWorkLock(const QVariantList& key) noexcept {
+    try {
+        if (handle_ && PQstatus(handle_) == CONNECTION_OK)
+            select(QStringLiteral("SELECT pg_advisory_unlock(?::integer, ?::integer)"), key);
+    } catch (...) {
+    }
+}
+
+QString PgBackend::workLockHolder(const QVariantList& key) {
+    const SqlResult holders = select(
+        QStringLiteral("SELECT a.usename, a.application_name FROM pg_locks l JOIN pg_stat_activity a ON a.pid = l.pid "
+                       "WHERE l.locktype = 'advisory' AND l.granted AND l.objsubid = 2 AND l.classid = ?::oid "
+                       "AND l.objid = ?::oid AND l.database = (SELECT oid FROM pg_database "
+                       "WHERE datname = current_database())"),
+        key);
+    if (holders.isEmpty())
+        return {};
+    const QString user = holders.first().text(0);
+    const QString program = holders.first().text(1);
+    if (program.isEmpty() || program == u"stavor")
+        return user;
+    return QStringLiteral("%1 (программа %2)").arg(user, program);
 }
 
 void PgBackend::runTransaction(const QString& begin, const std::function<void()>& work) {

@@ -43,8 +43,14 @@ public:
 
     // READ COMMITTED: row locks, so writers on different rows never wait for each other.
     void transaction(const std::function<void()>& work) override;
-    // REPEATABLE READ: one snapshot for all of work's statements.
+    // REPEATABLE READ READ ONLY: one snapshot for all of work's statements.
     void readTransaction(const std::function<void()>& work) override;
+    // REPEATABLE READ: a write of rows another connection changed meanwhile fails (40001).
+    void snapshotTransaction(const std::function<void()>& work) override;
+    // A session advisory lock of two keys (kind, subject): ended sessions, killed ones included,
+    // leave none behind.
+    std::optional<QString> withWorkLock(const WorkLock& lock, LockWait wait,
+                                        const std::function<void()>& work) override;
 
 private:
     // A statement text as the server takes it. Its first run parses it with the values in one
@@ -69,6 +75,9 @@ private:
     void command(const char* sql);
     void runTransaction(const QString& begin, const std::function<void()>& work);
     void undo(bool outermost, const QByteArray& savepoint) noexcept;
+    bool takeWorkLock(const QVariantList& key, LockWait wait);
+    void releaseWorkLock(const QVariantList& key) noexcept;
+    QString workLockHolder(const QVariantList& key);
 
     QByteArray connection_;
     QByteArray password_;

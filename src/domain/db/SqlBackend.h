@@ -1,11 +1,13 @@
 #pragma once
 
 #include "SqlResult.h"
+#include "WorkLock.h"
 
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
 #include <functional>
+#include <optional>
 #include <vector>
 
 class SqlCursor;
@@ -40,4 +42,7 @@ public:
 
     virtual void transaction(const std::function<void()>& work) = 0;
     virtual void readTransaction(const std::function<void()>& work) = 0;
+    virtual void snapshotTransaction(const std::function<void()>& work) = 0;
+    virtual std::optional<QString> withWorkLock(const WorkLock& lock, LockWait wait,
+                                                const std::function<void()>& work) = 0;
 };

@@ -53,6 +53,11 @@ QStringList SqlEngine::columnNames(const QString& table, const QString& schema) 
 
 void SqlEngine::transaction(const std::function<void()>& work) { backend_->transaction(work); }
 void SqlEngine::readTransaction(const std::function<void()>& work) { backend_->readTransaction(work); }
+void SqlEngine::snapshotTransaction(const std::function<void()>& work) { backend_->snapshotTransaction(work); }
+
+std::optional<QString> SqlEngine::withWorkLock(const WorkLock& lock, LockWait wait, const std::function<void()>& work) {
+    return backend_->withWorkLock(lock, wait, work);
+}
 
 void SqlEngine::attach(const QString& filePath, const QString& alias) { file().attach(filePath, alias); }
 void SqlEngine::detach(const QString& alias) { file().detach(alias); }

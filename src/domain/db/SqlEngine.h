@@ -1,11 +1,13 @@
 #pragma once
 
 #include "SqlResult.h"
+#include "WorkLock.h"
 
 #include <QString>
 #include <QVariantList>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class SqlBackend;
@@ -56,6 +58,15 @@ public:
     void transaction(const std::function<void()>& work);
     // Runs work on one snapshot of the database: other connections' commits stay unseen.
     void readTransaction(const std::function<void()>& work);
+    // A transaction that writes from one snapshot: every statement of work sees the database as
+    // it was at the first one, whatever other connections commit meanwhile.
+    void snapshotTransaction(const std::function<void()>& work);
+    // Runs work holding `lock`, taken before work begins its transaction (a snapshot taken while
+    // waiting would predate the holder's commit) and given back on every path. When another
+    // connection holds it and will not let go in time (LockWait::Try: at once), work does not run
+    // and who holds it is returned: the user's name as a person reads it, empty when it has just
+    // let go. The embedded file runs work at once: its own write lock serialises writers.
+    std::optional<QString> withWorkLock(const WorkLock& lock, LockWait wait, const std::function<void()>& work);
 
     // File work, only on the embedded engine (a server refuses it with a message).
     void attach(const QString& filePath, const QString& alias);

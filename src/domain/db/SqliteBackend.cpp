@@ -220,6 +220,13 @@ void SqliteBackend::readTransaction(const std::function<void()>& work) {
     runTransaction(QStringLiteral("BEGIN DEFERRED"), work);
 }
 
+void SqliteBackend::snapshotTransaction(const std::function<void()>& work) { transaction(work); }
+
+std::optional<QString> SqliteBackend::withWorkLock(const WorkLock&, LockWait, const std::function<void()>& work) {
+    work();
+    return std::nullopt;
+}
+
 void SqliteBackend::runTransaction(const QString& begin, const std::function<void()>& work) {
     TransactionSteps steps;
     steps.run = [this](const QString& statement) { execute(statement, {}); };

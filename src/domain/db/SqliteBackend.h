@@ -40,6 +40,11 @@ public:
     // BEGIN IMMEDIATE: the write lock is taken at the start, so two writers queue.
     void transaction(const std::function<void()>& work) override;
     void readTransaction(const std::function<void()>& work) override;
+    // The write lock taken at BEGIN holds the whole file: nothing else commits meanwhile.
+    void snapshotTransaction(const std::function<void()>& work) override;
+    // No lock of its own: the file's write lock already lets one writer in at a time.
+    std::optional<QString> withWorkLock(const WorkLock& lock, LockWait wait,
+                                        const std::function<void()>& work) override;
 
     void attach(const QString& filePath, const QString& alias);
     void detach(const QString& alias);

@@ -47,6 +47,19 @@ private:
     QStringList lines_;
 };
 
+// One region's computation of one year at a time; the country's under its own code.
+WorkLock totalsLock(const TotalsScope& scope) {
+    return {WorkLock::Kind::Totals, qint32(scope.regionCode * 10000 + scope.year)};
+}
+
+QString computedElsewhere(const QString& regionName, int year, const QString& holder) {
+    const QString totals = regionName == kAllRegionsName ? QStringLiteral("Итоги по всем регионам")
+                                                         : QStringLiteral("Итоги по региону «%1»").arg(regionName);
+    const QString who = holder.isEmpty() ? QStringLiteral("другой пользователь") : QStringLiteral("пользователь ") + holder;
+    return QStringLiteral("%1 за %2 г. сейчас рассчитывает %3. Повторите расчет, когда он закончит.")
+        .arg(totals, QString::number(year), who);
+}
+
 } // namespace
 
 bool TotalsCounters::anyAdded() const {
@@ -61,17 +74,26 @@ TotalsScope checkedTotalsScope(SqlEngine& db, const QString& regionName, const Q
     return {region, yearNumber(trimmedYear)};
 }
 
-TotalsCounters computeRegionalTotals(SqlEngine& db, const QString& regionName, const QString& year, TotalsLog& log) {
+TotalsCounters computeRegionalTotals(SqlEngine& db, const QString& regionName, const QString& year, TotalsLog& log,
+                                     LockWait other, const std::function<void(int table)>& afterTable) {
     const TotalsScope scope = checkedTotalsScope(db, regionName, year);
 
-    // One transaction: the nine tables are always of one computation, and a second computation
-    // (another window or the command line) waits for this one instead of mixing with it.
+    // One transaction: the nine tables are always of one computation over the same farm rows, and
+    // a second computation of the scope (another window, the command line, another user) waits for
+    // this one or is refused instead of mixing with it.
     TotalsCounters counters;
     HeldLog held;
-    db.transaction([&] {
-        for (size_t i = 0; i < counters.added.size(); ++i)
-            counters.added.at(i) = kTableComputations[i](db, scope, held);
+    const std::optional<QString> holder = db.withWorkLock(totalsLock(scope), other, [&] {
+        db.snapshotTransaction([&] {
+            for (size_t i = 0; i < counters.added.size(); ++i) {
+                counters.added.at(i) = kTableComputations[i](db, scope, held);
+                if (afterTable)
+                    afterTable(int(i) + 1);
+            }
+        });
     });
+    if (holder)
+        refuse(computedElsewhere(regionName, scope.year, *holder));
     held.passTo(log);
     if (!counters.anyAdded())
         log.logLine(QStringLiteral("Для %1 нет данных.").arg(regionName));

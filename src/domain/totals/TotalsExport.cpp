@@ -91,9 +91,11 @@ Workbook buildTotalsWorkbook(SqlEngine& db, const QString& regionName, const QSt
     db.readTransaction([&] {
         const TotalsExportScope scope = currentScope(db, regionName, year);
         log.logLine(QStringLiteral("Формирование выходных данных для %1 %2").arg(scope.regionCode.toString(), regionName));
+        // Each part reads inside a savepoint of its own: a server undoes the whole transaction at
+        // a failed statement, and the parts after it must still read.
         for (int table = 1; table <= Schema::kReportTableCount; ++table) {
             try {
-                kTableExports[table - 1](book, db, scope, log);
+                db.readTransaction([&] { kTableExports[table - 1](book, db, scope, log); });
             } catch (const SqlError&) {
                 // A failed table leaves its sheet as far as it got and lacks its log line.
             } catch (const SpreadsheetError&) {
@@ -105,7 +107,7 @@ Workbook buildTotalsWorkbook(SqlEngine& db, const QString& regionName, const QSt
             addByRegionSheet(book, db, scope.year.toInt());
         // The charts read every table again: one that failed above leaves the workbook without them.
         try {
-            addChartSheet(book, readYearTotals(db, regionName, year));
+            db.readTransaction([&] { addChartSheet(book, readYearTotals(db, regionName, year)); });
         } catch (const TotalsOverflow&) {
             throw;
         } catch (const std::exception&) {

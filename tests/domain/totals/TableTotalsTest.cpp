@@ -1,5 +1,6 @@
 #include "FarmRows.h"
 #include "TempProgramFolder.h"
+#include "TestTriggers.h"
 #include "domain/db/Schema.h"
 #include "domain/db/SignificantDigits.h"
 #include "domain/db/SqlError.h"
@@ -277,8 +278,7 @@ TEST_F(TableTotalsTest, FailingTableLeavesEveryTotalTableAsItWas) {
         storeFarmRow(db(), t, FarmTitle{}, distinctCells(t));
     db().execute("INSERT INTO stmjs5(tm501,oblm,rnm,khm,kkhm,porm,godm) VALUES(9,1,0,0,0,0,2000)");
     db().execute("INSERT INTO stmjs6(tm6b01,oblm,rnm,khm,kkhm,porm,godm) VALUES(9,1,0,0,0,0,2000)");
-    db().execute("CREATE TRIGGER broken BEFORE INSERT ON stmjs5 WHEN NEW.oblm=56 "
-                 "BEGIN SELECT RAISE(ABORT, 'диск переполнен'); END");
+    createFailingTrigger(db(), "INSERT", "stmjs5", "диск переполнен");
     log.lines.clear();
 
     EXPECT_THROW(computeRegionalTotals(db(), "Оренбургская область", "2026", log), SqlError);

@@ -1,14 +1,18 @@
 #include "FarmRows.h"
 #include "OtherReader.h"
 #include "TempProgramFolder.h"
+#include "XlsxReadBack.h"
 #include "domain/db/Schema.h"
 #include "domain/db/SqlError.h"
 #include "domain/spreadsheet/Workbook.h"
+#include "domain/spreadsheet/XlsxWriter.h"
 #include "domain/totals/RegionalTotals.h"
 #include "domain/totals/TotalsExport.h"
 #include "domain/totals/TotalsOverflow.h"
 
+#include <QTemporaryDir>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <gtest/gtest.h>
 #include <thread>
@@ -66,6 +70,8 @@ protected:
 };
 
 TEST_F(TotalsSafetyTest, ComputationWhileAnotherProgramReadsIsRefusedAndChangesNothing) {
+    REQUIRE_FILE_BACKEND("a reader's lock on the file keeps a writer from committing; a server's readers hold "
+                         "back no one");
     OtherReader reader(home.data().workingFile());
     try {
         computeRegionalTotals(db(), kRegion, "2025", log);
@@ -85,18 +91,19 @@ TEST_F(TotalsSafetyTest, TwoComputationsFromTwoConnectionsNeverMix) {
         SCOPED_TRACE(round);
         QStringList failures;
         std::mutex failed;
-        const auto compute = [&](const QString& year) {
+        const auto compute = [&](SqlEngine* own, const QString& year) {
             try {
-                SqlEngine own(home.data().workingFile());
                 RecordedLog ownLog;
-                computeRegionalTotals(own, kRegion, year, ownLog);
+                computeRegionalTotals(*own, kRegion, year, ownLog);
             } catch (const std::exception& e) {
                 const std::lock_guard lock(failed);
                 failures << QString::fromUtf8(e.what());
             }
         };
-        std::thread first(compute, QStringLiteral("2025"));
-        std::thread second(compute, QStringLiteral("2026"));
+        const std::unique_ptr<SqlEngine> one = home.otherConnection();
+        const std::unique_ptr<SqlEngine> another = home.otherConnection();
+        std::thread first(compute, one.get(), QStringLiteral("2025"));
+        std::thread second(compute, another.get(), QStringLiteral("2026"));
         first.join();
         second.join();
         EXPECT_LT(failures.size(), 2) << failures.join(u'\n').toStdString();
@@ -105,10 +112,15 @@ TEST_F(TotalsSafetyTest, TwoComputationsFromTwoConnectionsNeverMix) {
     }
 }
 
-// The export holds one snapshot from its first read to its last sheet: a computation committed by
-// another connection in between cannot get in, and every sheet shows the same computation.
+// The export holds one snapshot from its first read to its last sheet: a farm changed and its
+// totals computed again by another connection in between (refused as busy by the file, committed
+// on a server) never reach the workbook, whose sheets all show the computation it began with.
 TEST_F(TotalsSafetyTest, ExportReadsTheNineTablesOfOneComputation) {
-    SqlEngine other(home.data().workingFile());
+    QTemporaryDir dir;
+    const QString unraced = dir.filePath("unraced.xlsx");
+    const QString raced = dir.filePath("raced.xlsx");
+    saveXlsx(buildTotalsWorkbook(db(), kRegion, "2026", log), unraced);
+    const std::unique_ptr<SqlEngine> other = home.otherConnection();
     QString otherFailure;
     QStringList lines;
     HookedLog hooked([&](const QString& line) {
@@ -116,16 +128,27 @@ TEST_F(TotalsSafetyTest, ExportReadsTheNineTablesOfOneComputation) {
         if (line != QStringLiteral("Таблица 1 экспортирована в Excel."))
             return;
         try {
+            other->transaction([&] {
+                for (int t = 1; t <= Schema::kReportTableCount; ++t)
+                    other->execute(QStringLiteral("UPDATE %1 SET %2=%2+100 WHERE godm=2026")
+                                       .arg(Schema::dataTable(t), Schema::dataColumns(t).first()));
+            });
             RecordedLog otherLog;
-            computeRegionalTotals(other, kRegion, "2025", otherLog);
+            computeRegionalTotals(*other, kRegion, "2026", otherLog);
         } catch (const SqlError& e) {
             otherFailure = e.text();
         }
     });
-    buildTotalsWorkbook(db(), kRegion, "2026", hooked);
+    saveXlsx(buildTotalsWorkbook(db(), kRegion, "2026", hooked), raced);
     EXPECT_EQ(lines.size(), 1 + Schema::kReportTableCount);
-    EXPECT_EQ(otherFailure, busyMessage(home.data().workingFile()));
-    EXPECT_EQ(totalsContents(db()), computed["2026"]);
+    EXPECT_EQ(readXlsx(raced), readXlsx(unraced));
+    if (testOnServer()) {
+        EXPECT_EQ(otherFailure.toStdString(), "");
+        EXPECT_NE(totalsContents(db()), computed["2026"]) << "the other connection's totals are committed";
+    } else {
+        EXPECT_EQ(otherFailure, busyMessage(home.data().workingFile()));
+        EXPECT_EQ(totalsContents(db()), computed["2026"]);
+    }
 }
 
 // Two values near the largest number add up to infinity: the computation names the table, the
