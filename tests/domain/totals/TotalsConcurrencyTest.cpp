@@ -88,41 +88,43 @@ TEST_F(TotalsConcurrencyTest, AFarmStoredBetweenTwoTablesIsInNoTotalUntilTheNext
     EXPECT_EQ(wholeRegionTotals(db()), nine(1007));
 }
 
-// While one computation is under way, a window computing the same region and year is told who
+// While one lead computes, another lead's window computing the same region and year is told who
 // computes, and a command waits; the command then computes from the farm rows committed
 // meanwhile (its snapshot is taken after the wait, so it neither misses them nor collides with
 // the first computation's writes).
 TEST_F(TotalsConcurrencyTest, TheSameRegionAndYearIsComputedOnceAtATime) {
-    const QString user = db().select("SELECT current_user").first().text(0);
-    const std::unique_ptr<SqlEngine> third = home.otherConnection();
+    const TestServerLogin computing("stavor_lead");
+    const TestServerLogin waiting("stavor_lead");
+    const std::unique_ptr<SqlEngine> first = home.otherConnection(computing.name());
+    const std::unique_ptr<SqlEngine> second = home.otherConnection(waiting.name());
     QString refused;
     QString commandFailure;
     std::optional<std::jthread> command;
     bool commandWaited = false;
-    computeRegionalTotals(db(), kRegion, "2026", log, LockWait::Wait, [&](int table) {
+    computeRegionalTotals(*first, kRegion, "2026", log, LockWait::Wait, [&](int table) {
         if (table != 1)
             return;
         try {
             RecordedLog windowLog;
-            computeRegionalTotals(*other, kRegion, "2026", windowLog, LockWait::Try);
+            computeRegionalTotals(*second, kRegion, "2026", windowLog, LockWait::Try);
         } catch (const UserError& e) {
             refused = e.text();
         }
         command.emplace([&] {
             try {
                 RecordedLog commandLog;
-                computeRegionalTotals(*other, kRegion, "2026", commandLog);
+                computeRegionalTotals(*second, kRegion, "2026", commandLog);
             } catch (const std::exception& e) {
                 commandFailure = QString::fromUtf8(e.what());
             }
+        });
+        commandWaited = someoneWaitsForAWorkLock(*other);
+        storeFarm(*other, FarmTitle{.khm = 2}, 1000);
     });
-                              commandWaited = someoneWaitsForAWorkLock(*third);
-                              storeFarm(*third, FarmTitle{.khm = 2}, 1000);
-                          });
     command.reset();
     EXPECT_EQ(refused.toStdString(), QStringLiteral("Итоги по региону «Оренбургская область» за 2026 г. сейчас "
                                                     "рассчитывает пользователь %1. Повторите расчет, когда он закончит.")
-                                         .arg(user)
+                                         .arg(computing.name())
                                          .toStdString());
     EXPECT_TRUE(commandWaited);
     EXPECT_EQ(commandFailure.toStdString(), "");
