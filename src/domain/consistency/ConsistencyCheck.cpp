@@ -168,9 +168,9 @@ void compareTitle(qsizetype place, const StoredTitle& title, const qint64* value
             continue;
         const CrossTableComparison& c = comparisons.at(qsizetype(i));
         const auto [leftTable, rightTable] = c.tables();
-        ConsistencyFinding& finding = findings.emplace_back(ConsistencyFinding{
-            place, leftTable, rightTable, c.message, left, right,
-            title.tables & (1u << leftTable) ? leftTable : rightTable});
+        ConsistencyFinding& finding = findings.emplace_back(
+            ConsistencyFinding{place, int(i), leftTable, rightTable,
+                               title.tables & (1u << leftTable) ? leftTable : rightTable, left, right});
         if (places.rightFirst[i]) {
             std::swap(finding.leftTable, finding.rightTable);
             std::swap(finding.leftValue, finding.rightValue);
@@ -210,6 +210,8 @@ ConsistencyReport checkConsistency(SqlEngine& db, const QString& regionCode, con
     return report;
 }
 
+const QString& ConsistencyFinding::message() const { return crossTableComparisons().at(comparison).message; }
+
 const QStringList& findingCaptions() {
     static const QStringList captions{
         QStringLiteral("Регион"),     QStringLiteral("Район"),      QStringLiteral("Хозяйство"),
@@ -234,7 +236,7 @@ QStringList findingTexts(const ConsistencyReport& report, const ConsistencyFindi
             t.breed,
             t.title.godm,
             QStringLiteral("Таблица %1 – Таблица %2").arg(f.leftTable).arg(f.rightTable),
-            f.message,
+            f.message(),
             findingValueText(f.leftTable, f.leftValue),
             findingValueText(f.rightTable, f.rightValue)};
 }

@@ -10,17 +10,19 @@ class SqlEngine;
 // One disagreement between two stored tables of a title.
 struct ConsistencyFinding {
     qsizetype title = 0;    // the title's place in ConsistencyReport::titles
+    int comparison = 0;     // its place in crossTableComparisons()
     int leftTable = 0;      // the tables compared, in the order the message names them
     int rightTable = 0;
-    QString message;        // the windows' own text for this comparison
+    int tableToCorrect = 0; // the first of the two tables that is stored
     qint64 leftValue = 0;   // the two tables' sides as stored (a missing table counts as 0)
     qint64 rightValue = 0;
-    int tableToCorrect = 0; // the first of the two tables that is stored
-};
-Q_DECLARE_TYPEINFO(ConsistencyFinding, Q_RELOCATABLE_TYPE);
 
-// A large region has several findings a title: each names its title by place rather than holding
-// a copy of its names.
+    // The windows' own text for this comparison.
+    const QString& message() const;
+};
+
+// A large region has several findings a title: each names its title and its comparison by place
+// rather than holding a copy of their texts.
 struct ConsistencyReport {
     QList<NamedTitle> titles;           // every title checked, in the order of the correction list
     QList<ConsistencyFinding> findings; // in the order of their titles, then of the comparisons

@@ -47,7 +47,7 @@ protected:
     static QList<Expected> found(const ConsistencyReport& report) {
         QList<Expected> list;
         for (const ConsistencyFinding& f : report.findings)
-            list << Expected{f.message, f.leftValue, f.rightValue};
+            list << Expected{f.message(), f.leftValue, f.rightValue};
         return list;
     }
 
