@@ -26,6 +26,8 @@ protected:
         storeFarmRow(home.db(), 1, FarmTitle{.oblm = 2});
     }
     QString archived(int index) { return QDir(home.file("arch")).filePath(archiveFiles(home.path()).at(index)); }
+    // What a program started now finds: a restore on the file puts another file in place.
+    DatabaseContents current() { return contentsOf(*home.otherConnection()); }
 
     TempProgramFolder home;
 };
@@ -85,7 +87,7 @@ TEST_F(ServiceCommandTest, ArchiveRestoreAndCompactTellWhatTheWindowsTell) {
     ASSERT_EQ(archiveFiles(home.path()).size(), 2);
     EXPECT_EQ(restore.out, (QStringList{"Создана копия БД   " + QDir::toNativeSeparators(archived(1)),
                                         "БД успешно восстановлена из копии."}));
-    EXPECT_EQ(contentsOf(home.db()), old);
+    EXPECT_EQ(current(), old);
 
     const ProcessRun compact = runStavor({"compact", "--home", home.path()});
     EXPECT_EQ(compact.exitCode, 0) << compact.err.toStdString();
@@ -96,7 +98,7 @@ TEST_F(ServiceCommandTest, ArchiveRestoreAndCompactTellWhatTheWindowsTell) {
         EXPECT_TRUE(compact.out.first().startsWith("Файл базы данных ДО УПАКОВКИ был помещен в архив:  "));
         EXPECT_EQ(compact.out.last(), "Файл базы данных stavor.mdb был успешно сжат.");
     }
-    EXPECT_EQ(contentsOf(home.db()), old);
+    EXPECT_EQ(current(), old);
 }
 
 // Left-overs made by hand under the names of dead runs (a process number that does not exist, or
@@ -131,7 +133,7 @@ TEST_F(ServiceCommandTest, TheNextCommandRemovesDeadRunsLeftOversButNotALiveRuns
 // A lost working database beside copies in arch: a command neither makes an empty one nor goes
 // on; it names the newest copy, and restore from it brings the data back.
 TEST_F(ServiceCommandTest, AMissingWorkingDatabaseIsNotReplacedByAnEmptyOne) {
-    REQUIRE_FILE_BACKEND("a server has no working database file to lose");
+    REQUIRE_FILE_BACKEND("a server's database is not a file that can go missing");
     ASSERT_EQ(runStavor({"archive", "--home", home.path()}).exitCode, 0);
     const QString copy = archived(0);
     const DatabaseContents old = contentsOf(home.db());
@@ -154,8 +156,8 @@ TEST_F(ServiceCommandTest, AMissingWorkingDatabaseIsNotReplacedByAnEmptyOne) {
 
 TEST_F(ServiceCommandTest, RestoreRefusesATextFileWithExitOne) {
     writeFileBytes(home.file("notes.txt"), "not a database");
+    const DatabaseContents old = current();
     const QByteArray working = testOnServer() ? QByteArray() : fileBytes(home.data().workingFile());
-    const DatabaseContents rows = contentsOf(home.db());
 
     const ProcessRun run = runStavor({"restore", "--home", home.path(), home.file("notes.txt")});
 
@@ -163,8 +165,10 @@ TEST_F(ServiceCommandTest, RestoreRefusesATextFileWithExitOne) {
     EXPECT_TRUE(run.err.startsWith("Файл «" + QDir::toNativeSeparators(home.file("notes.txt")) +
                                    "» не является базой данных (file is not a database). БД не изменена."))
         << run.err.toStdString();
-    EXPECT_EQ(testOnServer() ? QByteArray() : fileBytes(home.data().workingFile()), working);
-    EXPECT_EQ(contentsOf(home.db()), rows);
+    EXPECT_EQ(current(), old);
+    if (!testOnServer()) {
+        EXPECT_EQ(fileBytes(home.data().workingFile()), working);
+    }
     EXPECT_TRUE(archiveFiles(home.path()).isEmpty());
 }
 
