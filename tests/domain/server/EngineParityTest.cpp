@@ -2,11 +2,11 @@
 // derives from it must come out the same on both engines, to the bit and to the order.
 #include "DatabaseContents.h"
 #include "RegionGenerator.h"
+#include "TempProgramFolder.h"
 #include "TestBackend.h"
 #include "domain/consistency/ConsistencyCheck.h"
 #include "domain/correction/CorrectionList.h"
 #include "domain/db/Database.h"
-#include "domain/db/ProgramFolder.h"
 #include "domain/db/ProgramSettings.h"
 #include "domain/db/Schema.h"
 #include "domain/UserError.h"
@@ -18,10 +18,8 @@
 #include "domain/totals/TotalsExport.h"
 #include "domain/totals/TotalsLog.h"
 
-#include <QTemporaryDir>
 #include <cstring>
 #include <gtest/gtest.h>
-#include <memory>
 
 namespace {
 
@@ -92,16 +90,9 @@ public:
 };
 
 // A program folder of one engine holding the generated region, with the settings made.
-struct EngineFolder {
-    explicit EngineFolder(bool server) {
-        prepareProgramFolder(dir.path());
-        DatabaseLocation location;
-        if (server) {
-            database = std::make_unique<TestServerDatabase>();
-            location.connection = database->connection();
-        }
-        data = std::make_unique<Database>(dir.path(), QLatin1String(ReferenceData::kBuiltIn), location);
-        SqlEngine& db = data->db();
+struct EngineFolder : TempProgramFolder {
+    explicit EngineFolder(bool server) : TempProgramFolder(server) {
+        SqlEngine& db = this->db();
         db.transaction([&] {
             addRegionNames(db, kGenerated);
             for (int t = 1; t <= Schema::kReportTableCount; ++t)
@@ -110,15 +101,9 @@ struct EngineFolder {
                 db.execute(QStringLiteral("UPDATE kodra SET im=? WHERE kodr=56 AND kodraj=?"),
                            {kDistrictNames.at(i), i + 2});
         });
-        if (const auto refused = saveProgramSettings(*data, kRegion, kYear))
+        if (const auto refused = saveProgramSettings(data(), kRegion, kYear))
             throw std::runtime_error(refused->toStdString());
     }
-
-    SqlEngine& db() { return data->db(); }
-
-    QTemporaryDir dir;
-    std::unique_ptr<TestServerDatabase> database; // dropped after data closed its connection
-    std::unique_ptr<Database> data;
 };
 
 // Filling both engines costs seconds, so the suite fills them once; the cases only read, except
@@ -238,10 +223,10 @@ TEST_F(EngineParityTest, ConsistencyReportIsTheSame) {
 // Sending last: it marks the rows sent. Each exchange file is read back table by table, every
 // cell with the type the file stores it as.
 TEST_F(EngineParityTest, ExchangeFilesMatchCellByCell) {
-    const SendReport fromFile = sendData(*file->data, kSent);
+    const SendReport fromFile = sendData(file->data(), kSent);
     SendReport fromServer;
     try {
-        fromServer = sendData(*server->data, kSent);
+        fromServer = sendData(server->data(), kSent);
     } catch (const UserError& e) {
         if (e.text().contains(QStringLiteral("только с файлом базы данных")))
             GTEST_SKIP() << "Sending from a server is not built yet: " << e.text().toStdString();

@@ -1,12 +1,9 @@
 #include "DatabaseContents.h"
 #include "FarmRows.h"
 #include "TempProgramFolder.h"
-#include "domain/db/ProgramFolder.h"
-#include "domain/db/ReferenceData.h"
 #include "domain/service/ArchiveCopy.h"
 #include "domain/service/Restore.h"
 
-#include <QTemporaryDir>
 #include <cfloat>
 #include <gtest/gtest.h>
 
@@ -22,27 +19,6 @@ void storeAwkwardValues(SqlEngine& db) {
     db.execute(district, {56, 70, QStringLiteral("д'Артаньян"), true, QStringLiteral("")});
     db.execute(district, {56, 71, QStringLiteral(""), false, QVariant()});
 }
-
-// Another installation to restore into: a program folder on its own file, or on a fresh database
-// of the test cluster.
-class Installation {
-public:
-    explicit Installation(bool server) {
-        prepareProgramFolder(dir_.path());
-        DatabaseLocation location;
-        if (server) {
-            server_ = std::make_unique<TestServerDatabase>();
-            location.connection = server_->connection();
-        }
-        data_ = std::make_unique<Database>(dir_.path(), QLatin1String(ReferenceData::kBuiltIn), location);
-    }
-    Database& data() { return *data_; }
-
-private:
-    QTemporaryDir dir_;
-    std::unique_ptr<TestServerDatabase> server_; // dropped after data_ closed its connection
-    std::unique_ptr<Database> data_;
-};
 
 TEST(ArchiveRoundTripTest, AnArchiveRestoresOnEitherEngineWithEveryValueToTheBit) {
     TempProgramFolder home;
@@ -63,9 +39,9 @@ TEST(ArchiveRoundTripTest, AnArchiveRestoresOnEitherEngineWithEveryValueToTheBit
         if (server && testCluster().isEmpty())
             continue; // no cluster was started: the file's run checks the file
         SCOPED_TRACE(server ? "restored on a server" : "restored on a file");
-        Installation target(server);
+        TempProgramFolder target(server); // another installation to restore into
         restoreDatabase(target.data(), archive);
-        EXPECT_EQ(firstDifference(contentsOf(target.data().db()), stored), QString());
+        EXPECT_EQ(firstDifference(contentsOf(target.db()), stored), QString());
     }
 }
 

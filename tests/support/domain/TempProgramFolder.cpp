@@ -5,10 +5,10 @@
 
 #include <QSettings>
 
-TempProgramFolder::TempProgramFolder() {
+TempProgramFolder::TempProgramFolder(bool server) {
     prepareProgramFolder(dir_.path());
     DatabaseLocation location;
-    if (testOnServer()) {
+    if (server) {
         server_ = std::make_unique<TestServerDatabase>();
         location.connection = server_->connection();
         QSettings ini(file(QLatin1String(DatabaseLocation::kSettingsFile)), QSettings::IniFormat);

@@ -6,11 +6,12 @@
 #include <QTemporaryDir>
 #include <memory>
 
-// A fresh program folder with its working folders and a new working database: in the `_pg` run a
-// fresh server database, which the folder's stavor.ini names, so commands run in the folder find it.
+// A fresh program folder with its working folders and a new working database: on a server (by
+// default in the `_pg` run) a fresh server database, which the folder's stavor.ini names, so
+// commands run in the folder find it.
 class TempProgramFolder {
 public:
-    TempProgramFolder();
+    explicit TempProgramFolder(bool server = testOnServer());
     QString path() const { return dir_.path(); }
     QString file(const QString& relative) const { return dir_.filePath(relative); }
     Database& data() { return *data_; }
