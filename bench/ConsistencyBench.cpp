@@ -79,6 +79,6 @@ int main(int argc, char* argv[]) {
     }
     std::sort(wall.begin(), wall.end());
     std::printf("consistency check of one region and year: %d titles, %lld findings, median of %d runs %.1f ms\n",
-                int(report.titles.size()), static_cast<long long>(report.findings.size()), runs, wall[wall.size() / 2]);
+                int(report.titleCount()), static_cast<long long>(report.findings.size()), runs, wall[wall.size() / 2]);
     return 0;
 }

@@ -100,6 +100,17 @@ QString valuesStatement(int table, const TitleCondition& condition) {
         .arg(columns, Schema::dataTable(table), condition.clauses);
 }
 
+// Room for about the titles of the scope, the rows of the first table (one statement on the index
+// of the year and the title). Grown row by row, a large region's arrays were copied as they grew
+// and left the allocator returning memory to the system and faulting it in again at every check.
+void reserveTitles(SqlEngine& db, const TitleCondition& condition, const ValuePlaces& places, StoredTitles& stored) {
+    size_t rows = 0;
+    db.forEachRow(QStringLiteral("SELECT count(*) FROM %1 t WHERE 1=1%2").arg(Schema::dataTable(1), condition.clauses),
+                  condition.values, [&rows](const SqlCursor& row) { rows = size_t(row.integer(0)); });
+    stored.titles.reserve(rows);
+    stored.values.reserve(rows * size_t(places.count));
+}
+
 // The titles a table added at the end, put in their places. Rows out of title order may have
 // added a title twice: it keeps its last row, as it would in order.
 void mergeAddedTitles(std::vector<StoredTitle>& titles, size_t known) {
@@ -168,9 +179,9 @@ void compareTitle(qsizetype place, const StoredTitle& title, const qint64* value
             continue;
         const CrossTableComparison& c = comparisons.at(qsizetype(i));
         const auto [leftTable, rightTable] = c.tables();
-        ConsistencyFinding& finding = findings.emplace_back(
-            ConsistencyFinding{place, int(i), leftTable, rightTable,
-                               title.tables & (1u << leftTable) ? leftTable : rightTable, left, right});
+        ConsistencyFinding& finding = findings.emplace_back(ConsistencyFinding{
+            qint32(place), quint8(i), quint8(leftTable), quint8(rightTable),
+            quint8(title.tables & (1u << leftTable) ? leftTable : rightTable), left, right});
         if (places.rightFirst[i]) {
             std::swap(finding.leftTable, finding.rightTable);
             std::swap(finding.leftValue, finding.rightValue);
@@ -185,6 +196,7 @@ ConsistencyReport checkConsistency(SqlEngine& db, const QString& regionCode, con
     const TitleCondition condition = scope(regionCode, year);
     TitleCodeTexts texts;
     StoredTitles stored;
+    reserveTitles(db, condition, places, stored);
     for (int table = 1; table <= Schema::kReportTableCount; ++table)
         addTable(db, table, condition, places, texts, stored);
     // A title without names is left out, as the correction list leaves it out. The rest go in list
@@ -201,13 +213,26 @@ ConsistencyReport checkConsistency(SqlEngine& db, const QString& regionCode, con
         listPlaces = names.listPlaces(stored.titles[i].parts);
     std::sort(order.begin(), order.end());
     ConsistencyReport report;
-    report.titles.reserve(qsizetype(order.size()));
+    report.checked.reserve(order.size());
+    std::vector<TitleCode> yearCodes; // by their places in report.years
     for (const auto& [listPlaces, i] : order) {
         const StoredTitle& title = stored.titles[i];
-        compareTitle(report.titles.size(), title, stored.values.data() + title.firstValue, places, report.findings);
-        report.titles << names.named(title.parts, texts.text(title.codes[kTitleCodeCount - 1]));
+        compareTitle(report.titleCount(), title, stored.values.data() + title.firstValue, places, report.findings);
+        const TitleCode& yearCode = title.codes[kTitleCodeCount - 1];
+        auto year = std::find(yearCodes.begin(), yearCodes.end(), yearCode);
+        if (year == yearCodes.end()) {
+            year = yearCodes.insert(year, yearCode);
+            report.years << texts.text(yearCode);
+        }
+        report.checked.push_back({title.parts, qint32(year - yearCodes.begin())});
     }
+    report.names = names.takeParts();
     return report;
+}
+
+NamedTitle ConsistencyReport::title(qsizetype place) const {
+    const Title& t = checked.at(size_t(place));
+    return namedTitle(names, t.parts, years.at(t.year));
 }
 
 const QString& ConsistencyFinding::message() const { return crossTableComparisons().at(comparison).message; }
@@ -228,7 +253,7 @@ QString findingValueText(int table, qint64 value) {
 QString findingValueFormat(int table) { return QStringLiteral("\"Таблица %1: \"0").arg(table); }
 
 QStringList findingTexts(const ConsistencyReport& report, const ConsistencyFinding& f) {
-    const NamedTitle& t = report.titleOf(f);
+    const NamedTitle t = report.titleOf(f);
     return {t.region,
             t.district,
             t.farm,
@@ -244,5 +269,5 @@ QStringList findingTexts(const ConsistencyReport& report, const ConsistencyFindi
 QString findingsCountText(const ConsistencyReport& report) {
     return QStringLiteral("Найдено расхождений: %1 (проверено заголовков: %2).")
         .arg(report.findings.size())
-        .arg(report.titles.size());
+        .arg(report.titleCount());
 }

@@ -1,33 +1,43 @@
 #pragma once
 
-#include "domain/correction/StoredTitles.h"
+#include "NamedParts.h"
 
 #include <QList>
 #include <QString>
 
 class SqlEngine;
 
-// One disagreement between two stored tables of a title.
+// One disagreement between two stored tables of a title. A large region has several a title, so
+// it is kept small: 24 bytes, no text.
 struct ConsistencyFinding {
-    qsizetype title = 0;    // the title's place in ConsistencyReport::titles
-    int comparison = 0;     // its place in crossTableComparisons()
-    int leftTable = 0;      // the tables compared, in the order the message names them
-    int rightTable = 0;
-    int tableToCorrect = 0; // the first of the two tables that is stored
-    qint64 leftValue = 0;   // the two tables' sides as stored (a missing table counts as 0)
+    qint32 title = 0;           // the title's place in ConsistencyReport::titles
+    quint8 comparison = 0;      // its place in crossTableComparisons()
+    quint8 leftTable = 0;       // the tables compared, in the order the message names them
+    quint8 rightTable = 0;
+    quint8 tableToCorrect = 0;  // the first of the two tables that is stored
+    qint64 leftValue = 0;       // the two tables' sides as stored (a missing table counts as 0)
     qint64 rightValue = 0;
 
     // The windows' own text for this comparison.
     const QString& message() const;
 };
 
-// A large region has several findings a title: each names its title and its comparison by place
-// rather than holding a copy of their texts.
+// A large region has many findings and titles, so neither holds texts: a finding names its title
+// and its comparison by place, a title its parts' names and its year by number.
 struct ConsistencyReport {
-    QList<NamedTitle> titles;           // every title checked, in the order of the correction list
+    // A title checked: its parts in `names`, its year's place in `years`.
+    struct Title {
+        TitleParts parts{};
+        qint32 year = 0;
+    };
+    std::vector<Title> checked;         // every title checked, in the order of the correction list
+    NamedParts names;
+    QStringList years;
     QList<ConsistencyFinding> findings; // in the order of their titles, then of the comparisons
 
-    const NamedTitle& titleOf(const ConsistencyFinding& finding) const { return titles.at(finding.title); }
+    qsizetype titleCount() const { return qsizetype(checked.size()); }
+    NamedTitle title(qsizetype place) const;
+    NamedTitle titleOf(const ConsistencyFinding& finding) const { return title(finding.title); }
 };
 
 // Every cross-table comparison the program knows (the correction window's of Tables 1 to 5 and the

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <utility>
 
 namespace {
 
@@ -24,23 +25,25 @@ QHash<QString, QString> namesByCode(SqlEngine& db, const QString& book, const QS
 } // namespace
 
 TitleNames::TitleNames(SqlEngine& db) {
-    kinds_[0] = {0,
-                 {namesByCode(db, QStringLiteral("spobl"), QStringLiteral("kod"), QStringLiteral("im")),
-                  namesByCode(db, QStringLiteral("kodra"), QStringLiteral("kodr,kodraj"), QStringLiteral("im")),
-                  namesByCode(db, QStringLiteral("kodxoz"), QStringLiteral("kodr,kodraj,kodx"), QStringLiteral("im"))},
-                 {},
-                 {}};
-    kinds_[1] = {3, {namesByCode(db, QStringLiteral("kodkx"), QStringLiteral("kkx"), QStringLiteral("imy"))}, {}, {}};
-    kinds_[2] = {4, {namesByCode(db, QStringLiteral("sppor"), QStringLiteral("kod"), QStringLiteral("im"))}, {}, {}};
+    kinds_[0].books = {namesByCode(db, QStringLiteral("spobl"), QStringLiteral("kod"), QStringLiteral("im")),
+                       namesByCode(db, QStringLiteral("kodra"), QStringLiteral("kodr,kodraj"), QStringLiteral("im")),
+                       namesByCode(db, QStringLiteral("kodxoz"), QStringLiteral("kodr,kodraj,kodx"), QStringLiteral("im"))};
+    kinds_[1].firstCode = 3;
+    kinds_[1].books = {namesByCode(db, QStringLiteral("kodkx"), QStringLiteral("kkx"), QStringLiteral("imy"))};
+    kinds_[2].firstCode = 4;
+    kinds_[2].books = {namesByCode(db, QStringLiteral("sppor"), QStringLiteral("kod"), QStringLiteral("im"))};
 }
 
 int TitleNames::Kind::number(const TitleCodes& codes, const TitleCodeTexts& texts) {
     PartKey key;
     std::copy_n(codes.begin() + firstCode, books.size(), key.begin());
+    if (last && last->first == key)
+        return last->second;
     const auto [known, added] = numbers.try_emplace(key, -1);
+    last = &*known;
     if (!added)
         return known->second;
-    Part part;
+    NamedPart part;
     QString joined;
     for (size_t j = 0; j < books.size(); ++j) {
         part.codes << texts.text(key[j]);
@@ -67,8 +70,9 @@ void TitleNames::Kind::placeInNameOrder() {
     std::iota(order.begin(), order.end(), 0);
     const auto byNames = [this](int a, int b) { return parts[size_t(a)].names < parts[size_t(b)].names; };
     std::sort(order.begin(), order.end(), byNames);
+    places.assign(parts.size(), 0);
     for (size_t i = 1; i < order.size(); ++i)
-        parts[size_t(order[i])].place = parts[size_t(order[i - 1])].place + (byNames(order[i - 1], order[i]) ? 1 : 0);
+        places[size_t(order[i])] = places[size_t(order[i - 1])] + (byNames(order[i - 1], order[i]) ? 1 : 0);
 }
 
 void TitleNames::placeInNameOrder() {
@@ -79,18 +83,13 @@ void TitleNames::placeInNameOrder() {
 TitleParts TitleNames::listPlaces(const TitleParts& parts) const {
     TitleParts places;
     for (size_t k = 0; k < kinds_.size(); ++k)
-        places[k] = kinds_[k].parts[size_t(parts[k])].place;
+        places[k] = kinds_[k].places[size_t(parts[k])];
     return places;
 }
 
-NamedTitle TitleNames::named(const TitleParts& parts, const QString& year) const {
-    const Part& farm = kinds_[0].parts[size_t(parts[0])];
-    const Part& category = kinds_[1].parts[size_t(parts[1])];
-    const Part& breed = kinds_[2].parts[size_t(parts[2])];
-    return {farm.names[0],
-            farm.names[1],
-            farm.names[2],
-            category.names[0],
-            breed.names[0],
-            {farm.codes[0], farm.codes[1], farm.codes[2], category.codes[0], breed.codes[0], year}};
+NamedParts TitleNames::takeParts() {
+    NamedParts named;
+    for (size_t k = 0; k < kinds_.size(); ++k)
+        named[k] = std::exchange(kinds_[k].parts, {});
+    return named;
 }

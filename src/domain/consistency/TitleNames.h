@@ -1,17 +1,13 @@
 #pragma once
 
+#include "NamedParts.h"
 #include "TitleCodes.h"
-#include "domain/correction/StoredTitles.h"
 
 #include <map>
 #include <optional>
 #include <vector>
 
 class SqlEngine;
-
-// A title by its parts: its farm (with region and district), farm category and breed, each the
-// number of a part TitleNames has named.
-using TitleParts = std::array<int, 3>;
 
 // The names behind the titles of one walk over the stored rows, from the reference books read
 // once, each part named once (a farm's titles come one after another, categories and breeds are
@@ -27,22 +23,19 @@ public:
     void placeInNameOrder();
     // The places in name order of a title's parts: list order within one year.
     TitleParts listPlaces(const TitleParts& parts) const;
-    NamedTitle named(const TitleParts& parts, const QString& year) const;
+    // The names, which the titles' parts number, taken out at the end of the walk.
+    NamedParts takeParts();
 
 private:
-    // A farm's region, district and farm, or a farm category, or a breed.
-    struct Part {
-        QStringList codes;
-        QStringList names;
-        int place = 0;
-    };
     using PartKey = std::array<TitleCode, 3>;
     // Book j of a kind is keyed by the kind's first j + 1 codes joined with '/'.
     struct Kind {
         int firstCode = 0;
         std::vector<QHash<QString, QString>> books;
         std::map<PartKey, int> numbers; // -1: a part without a name
-        std::vector<Part> parts;
+        const std::pair<const PartKey, int>* last = nullptr; // the part asked for last, asked again next
+        std::vector<NamedPart> parts;
+        std::vector<int> places; // of the parts in name order
 
         int number(const TitleCodes& codes, const TitleCodeTexts& texts);
         void placeInNameOrder();

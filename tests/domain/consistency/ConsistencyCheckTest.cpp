@@ -65,7 +65,7 @@ TEST_F(ConsistencyCheckTest, AgreeingTitlesGiveNoFinding) {
     storeFarmRow(home.db(), 8, {.khm = 3});
     const ConsistencyReport report = checkConsistency(home.db(), "56", "2026");
     EXPECT_TRUE(report.findings.isEmpty());
-    EXPECT_EQ(report.titles.size(), 3);
+    EXPECT_EQ(report.titleCount(), 3);
     EXPECT_EQ(findingsCountText(report), "Найдено расхождений: 0 (проверено заголовков: 3).");
 }
 
@@ -111,7 +111,7 @@ TEST_F(ConsistencyCheckTest, OnlyTable1StoredComparesWithZeroAndNamesTheTitle) {
     EXPECT_EQ(QStringList({title.region, title.district, title.farm, title.category, title.breed, title.title.godm}),
               QStringList({"Оренбургская область", "Адамовский", "ООО Степное", "Племенные репродукторы",
                            "Герефордская", "2026"}));
-    EXPECT_EQ(std::pair(first.leftTable, first.rightTable), std::pair(2, 1)) << "as the message names them";
+    EXPECT_EQ((std::pair<int, int>(first.leftTable, first.rightTable)), std::pair(2, 1)) << "as the message names them";
     // Table 4 is not stored: its comparison is corrected on Table 1.
     EXPECT_EQ(report.findings.last().tableToCorrect, 1);
     EXPECT_EQ(findingTexts(report, first).mid(6, 1) + findingTexts(report, first).mid(8),
@@ -150,9 +150,9 @@ TEST_F(ConsistencyCheckTest, TitlesOutOfTheEnginesOrderAreMatchedAcrossTablesAnd
         home.db().execute(QStringLiteral("UPDATE tmjs%1 SET kkhm=NULL WHERE kkhm=99").arg(table));
     const ConsistencyReport report = checkConsistency(home.db(), "56", "2026");
     EXPECT_EQ(found(report), (QList<Expected>{{cows2, 39, 40}, {cows2, 39, 40}}));
-    ASSERT_EQ(report.titles.size(), 2);
-    EXPECT_EQ(report.titles[0].category, "Без категории");
-    EXPECT_EQ(report.titles[1].category, "Племенные репродукторы");
+    ASSERT_EQ(report.titleCount(), 2);
+    EXPECT_EQ(report.title(0).category, "Без категории");
+    EXPECT_EQ(report.title(1).category, "Племенные репродукторы");
     EXPECT_EQ(report.titleOf(report.findings[0]).title.kkhm, "");
 }
 

@@ -208,7 +208,7 @@ TEST_F(EngineParityTest, ConsistencyReportIsTheSame) {
         int checked[2] = {};
         for (int side = 0; side < 2; ++side) {
             const ConsistencyReport report = checkConsistency((side ? server : file)->db(), region, kYear);
-            checked[side] = int(report.titles.size());
+            checked[side] = int(report.titleCount());
             for (const ConsistencyFinding& f : report.findings)
                 rows[side] << findingTexts(report, f) + QStringList{QString::number(f.leftTable), QString::number(f.rightTable),
                                                             QString::number(f.tableToCorrect)};
