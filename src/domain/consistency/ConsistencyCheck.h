@@ -7,10 +7,10 @@
 
 class SqlEngine;
 
-// One disagreement between two stored tables of a title. A large region has several a title, so
-// it is kept small: 24 bytes, no text.
+// One disagreement between two stored tables of a title: 24 bytes without a text, as a large
+// region has several a title.
 struct ConsistencyFinding {
-    qint32 title = 0;           // the title's place in ConsistencyReport::titles
+    qint32 title = 0;           // the title's place in ConsistencyReport::checked
     quint8 comparison = 0;      // its place in crossTableComparisons()
     quint8 leftTable = 0;       // the tables compared, in the order the message names them
     quint8 rightTable = 0;
@@ -36,14 +36,14 @@ struct ConsistencyReport {
     QList<ConsistencyFinding> findings; // in the order of their titles, then of the comparisons
 
     qsizetype titleCount() const { return qsizetype(checked.size()); }
-    NamedTitle title(qsizetype place) const;
+    NamedTitle title(qsizetype place) const; // its texts, made when it is shown
     NamedTitle titleOf(const ConsistencyFinding& finding) const { return title(finding.title); }
 };
 
 // Every cross-table comparison the program knows (the correction window's of Tables 1 to 5 and the
 // entry window's Table 9 warnings, each once) applied to every title stored in any of the nine
 // tables in the year, in one region (its code) or, with an empty code, in all. One statement per
-// table and per reference book, whatever the number of titles.
+// table and per reference book and one count, whatever the number of titles.
 ConsistencyReport checkConsistency(SqlEngine& db, const QString& regionCode, const QString& year);
 
 // How a finding is shown, one text a column, in the window's grid, the workbook and the command line.
