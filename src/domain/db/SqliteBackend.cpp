@@ -185,8 +185,24 @@ int SqliteBackend::execute(const QString& sql, const QVariantList& params) {
     return executeOnce(sql, params);
 }
 
-int SqliteBackend::executeOnce(const QString& sql, const QVariantList& params) {
-    sqlite3_stmt* statement = run(sql, params);
+int SqliteBackend::executeEach(const QString& sql, const QList<QVariantList>& paramLists) {
+    // Outside a transaction each statement may have to follow a replaced file, as execute does.
+    if (transactionDepth_ == 0)
+        return SqlBackend::executeEach(sql, paramLists);
+    int changed = 0;
+    sqlite3_stmt* statement = nullptr;
+    for (const QVariantList& params : paramLists) {
+        statement = statement ? StatementCache::rebound(statement, sql, params) : run(sql, params);
+        if (!statement)
+            fail(sqlite3_errcode(handle_));
+        changed += stepThrough(statement);
+    }
+    return changed;
+}
+
+int SqliteBackend::executeOnce(const QString& sql, const QVariantList& params) { return stepThrough(run(sql, params)); }
+
+int SqliteBackend::stepThrough(sqlite3_stmt* statement) {
     const StatementReset reset(statement);
     int stepped;
     while ((stepped = sqlite3_step(statement)) == SQLITE_ROW) {

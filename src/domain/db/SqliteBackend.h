@@ -34,6 +34,8 @@ public:
     void forEachRow(const QString& sql, const QVariantList& params,
                     const std::function<void(const SqlCursor&)>& visit) override;
     int execute(const QString& sql, const QVariantList& params) override;
+    // Inside a transaction the statement is looked up once for all the lists.
+    int executeEach(const QString& sql, const QList<QVariantList>& paramLists) override;
     QStringList tableNames(const QString& schema) override;
     QStringList columnNames(const QString& table, const QString& schema) override;
 
@@ -57,6 +59,8 @@ private:
     // Opens the file that now has our name when ours was renamed or removed since it was opened.
     bool followReplacedFile();
     int executeOnce(const QString& sql, const QVariantList& params);
+    // Steps a bound statement to its end and resets it; the rows it changed.
+    int stepThrough(sqlite3_stmt* statement);
     // The cached statement for sql with params bound, ready to step.
     sqlite3_stmt* run(const QString& sql, const QVariantList& params);
     [[noreturn]] void fail(int code);

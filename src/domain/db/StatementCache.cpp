@@ -18,17 +18,18 @@ int bindValue(sqlite3_stmt* statement, int index, const QVariant& value) {
     if (isNullValue(value))
         return sqlite3_bind_null(statement, index);
     switch (value.typeId()) {
-    case QMetaType::Bool:
-    case QMetaType::Int:
+    // The common kinds read in place: converting through the variant costs more than the binding.
+    case QMetaType::LongLong: return sqlite3_bind_int64(statement, index, value.value<qlonglong>());
+    case QMetaType::Int: return sqlite3_bind_int64(statement, index, value.value<int>());
+    case QMetaType::Bool: return sqlite3_bind_int64(statement, index, value.value<bool>());
+    case QMetaType::Double: return sqlite3_bind_double(statement, index, value.value<double>());
     case QMetaType::UInt:
-    case QMetaType::LongLong:
     case QMetaType::ULongLong:
     case QMetaType::Short:
     case QMetaType::UShort:
     case QMetaType::Long:
     case QMetaType::ULong:
         return sqlite3_bind_int64(statement, index, value.toLongLong());
-    case QMetaType::Double:
     case QMetaType::Float:
         return sqlite3_bind_double(statement, index, value.toDouble());
     case QMetaType::QByteArray: {
@@ -67,7 +68,10 @@ sqlite3_stmt* StatementCache::bound(sqlite3* handle, const QString& sql, const Q
         }
         found = statements_.emplace(sql, statement).first;
     }
-    sqlite3_stmt* statement = found->second;
+    return rebound(found->second, sql, params);
+}
+
+sqlite3_stmt* StatementCache::rebound(sqlite3_stmt* statement, const QString& sql, const QVariantList& params) {
     const int expected = sqlite3_bind_parameter_count(statement);
     if (params.size() != expected)
         throw std::logic_error(QStringLiteral("statement takes %1 values, given %2: %3")

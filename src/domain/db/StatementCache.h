@@ -20,6 +20,8 @@ public:
     // engine refuses the text (its error is on the connection). A count of values other than the
     // statement's parameters is a fault of the caller: std::logic_error.
     sqlite3_stmt* bound(sqlite3* handle, const QString& sql, const QVariantList& params);
+    // Binds params in order to a statement of the cache compiled from sql, as bound does.
+    static sqlite3_stmt* rebound(sqlite3_stmt* statement, const QString& sql, const QVariantList& params);
     // Finalizes every statement: required before the connection closes.
     void clear();
 

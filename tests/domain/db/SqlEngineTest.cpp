@@ -80,6 +80,28 @@ TEST_F(SqlEngineTest, AffectedRowCounts) {
     EXPECT_EQ(db->execute("DELETE FROM names WHERE kod=9"), 0);
 }
 
+// Inside a transaction one compiled statement serves every list: each list binds its own values
+// afresh (an empty value after a text stays empty), every kind keeps its value, and a list that
+// fails undoes the whole transaction.
+TEST_F(SqlEngineTest, StatementsForManyListsBindEachListAfresh) {
+    db->execute("CREATE UNIQUE INDEX names_kod ON names (kod)");
+    const QString insert = "INSERT INTO names VALUES (?, ?, ?, ?)";
+    int stored = 0;
+    db->transaction([&] {
+        stored = db->executeEach(insert, {{qlonglong(1) << 40, "Д'Артаньян", 2.5, true},
+                                          {7, QVariant(), QVariant(), false},
+                                          {8, QString(), -0.5, QVariant()}});
+    });
+    EXPECT_EQ(stored, 3);
+    QStringList rows;
+    for (const SqlRow& row : db->select("SELECT kod, quote(im), quote(v), quote(flag) FROM names ORDER BY kod"))
+        rows << QStringList{row.text(0), row.text(1), row.text(2), row.text(3)}.join(u',');
+    EXPECT_EQ(rows, (QStringList{"7,NULL,NULL,0", "8,NULL,-0.5,NULL", "1099511627776,'Д''Артаньян',2.5,1"}));
+    EXPECT_THROW(db->transaction([&] { db->executeEach(insert, {{9, "b", 1, true}, {7, "c", 1, true}}); }), SqlError);
+    EXPECT_THROW(db->transaction([&] { db->executeEach(insert, {{9, "b", 1, true}, {10, "c"}}); }), std::logic_error);
+    EXPECT_EQ(db->select("SELECT count(*) FROM names").first().integer(0), 3);
+}
+
 // Binding fewer values would store NULL, more would drop the rest: both are the caller's fault.
 TEST_F(SqlEngineTest, WrongNumberOfValuesIsRefusedAsAProgrammingError) {
     const QString insert = "INSERT INTO names (kod, im) VALUES (?, ?)";

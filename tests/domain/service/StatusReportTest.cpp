@@ -74,6 +74,23 @@ TEST_F(StatusReportTest, LinesAreNumberedInTitleOrderWhateverTableHoldsThem) {
                                     "3,56,1,3,22,2,2026,+,-,-,-,-,-,+,-,-", "4,56,2,1,22,2,2026,-,-,-,-,-,-,-,-,+"}));
 }
 
+// Titles beyond what one statement stores go in numbered and marked like the first ones.
+TEST_F(StatusReportTest, ManyTitlesAreNumberedAndMarkedThroughout) {
+    QStringList expected;
+    home.db().transaction([&] {
+        for (int khm = 1; khm <= 45; ++khm) {
+            storeFarmRow(home.db(), 2, FarmTitle{.khm = khm});
+            if (khm % 3 == 0)
+                storeFarmRow(home.db(), 7, FarmTitle{.khm = khm});
+            expected << QStringLiteral("%1,56,1,%1,22,2,2026,-,+,-,-,-,-,%2,-,-").arg(khm).arg(khm % 3 ? "-" : "+");
+        }
+    });
+
+    ASSERT_EQ(buildStatusReport(home.db(), kRegion, "2026"), std::nullopt);
+
+    EXPECT_EQ(lines(), expected);
+}
+
 // An empty code is a title of its own, apart from a code of 0, and comes first on every engine;
 // the tables holding it are still merged into one line.
 TEST_F(StatusReportTest, ATitleWithAnEmptyCodeIsOneLineBeforeTheOthers) {
