@@ -2,7 +2,8 @@
 // titles a year over ten years, every table filled. Run by hand:
 //   totals_bench [runs [largest region]] [--database CONN] [--server-only]
 // The consistency report and the status report of the same region and year are timed too, the
-// consistency report against its floor; the status report has none.
+// consistency report against its floor; the status report has none. At the end both reports of
+// the two larger regions run in turns, which gives how they grow with the region.
 //
 // The server column (rows "pg …"): the same region in a PostgreSQL database, the one --database
 // names (a throw-away database made by `stavor db-init`: region 56's districts, farms and rows are
@@ -46,6 +47,8 @@
 #include <cstdio>
 #include <ctime>
 #include <functional>
+#include <iterator>
+#include <memory>
 #include <numeric>
 #include <sqlite3.h>
 #include <string>
@@ -430,11 +433,32 @@ void compareProcesses(const char* name, int titles, int runs, const QStringList&
     printRow(name, titles, {median(sw), median(sc)}, {median(fw), median(fc)});
 }
 
-// One region size: a fresh program folder filled with titlesPerYear titles a year.
-void measureRegion(int titlesPerYear, int runs) {
-    QTemporaryDir home;
+QString preparedFolder(const QTemporaryDir& home) {
     prepareProgramFolder(home.path());
-    Database data(home.path());
+    return home.path();
+}
+
+// A generated region in a program folder of its own, kept for the growth measured at the end.
+struct BenchRegion {
+    explicit BenchRegion(int titles) : titlesPerYear(titles) {}
+
+    int titlesPerYear;
+    QTemporaryDir home;
+    Database data{preparedFolder(home)};
+};
+
+void checkRegion(SqlEngine& db) { checkConsistency(db, QStringLiteral("56"), QString::number(kLastYear)); }
+
+void reportStatus(SqlEngine& db) {
+    if (const auto message = buildStatusReport(db, kRegion, QString::number(kLastYear)))
+        std::fprintf(stderr, "status: %s\n", qPrintable(*message));
+}
+
+// One region size: a fresh program folder filled with titlesPerYear titles a year.
+void measureRegion(BenchRegion& kept, int runs) {
+    const int titlesPerYear = kept.titlesPerYear;
+    const QString home = kept.home.path();
+    Database& data = kept.data;
     SqlEngine& db = data.db();
     db.transaction([&] {
         const GeneratedRegion region{56, kFirstYear, kYears, titlesPerYear};
@@ -449,8 +473,8 @@ void measureRegion(int titlesPerYear, int runs) {
     BareComputation bare(data.workingFile());
     computeRegionalTotals(db, kRegion, year, log);
     const PlainWorkbook plain = plainWorkbook(buildTotalsWorkbook(db, kRegion, year, log));
-    const QString stavorFile = QDir(home.path()).filePath("outstavor.xlsx");
-    const std::string floorFile = QFile::encodeName(QDir(home.path()).filePath("floor.xlsx")).toStdString();
+    const QString stavorFile = QDir(home).filePath("outstavor.xlsx");
+    const std::string floorFile = QFile::encodeName(QDir(home).filePath("floor.xlsx")).toStdString();
 
     compare("computation", titlesPerYear, runs, [&] { computeRegionalTotals(db, kRegion, year, log); },
             [&] { bare.run(kLastYear); });
@@ -462,23 +486,42 @@ void measureRegion(int titlesPerYear, int runs) {
     // Whole processes: `stavor totals --export` against the engine's shell running the floor's
     // statements, and the export's floor program writing the same workbook from its saved
     // library-call arguments.
-    const QString script = QDir(home.path()).filePath("floor.sql");
+    const QString script = QDir(home).filePath("floor.sql");
     bare.writeScript(script, kLastYear);
-    const QString plainFile = QDir(home.path()).filePath("floor.plain");
+    const QString plainFile = QDir(home).filePath("floor.plain");
     savePlainWorkbook(plain, QFile::encodeName(plainFile).toStdString());
     compareProcesses("process", titlesPerYear, runs,
-                     {"totals", "--home", home.path(), "--region", kRegion, "--year", year, "--export"},
+                     {"totals", "--home", home, "--region", kRegion, "--year", year, "--export"},
                      [&] { return runProcess(QStringLiteral("sqlite3"), {data.workingFile()}, script); },
                      {plainFile, QString::fromStdString(floorFile)});
     BareConsistency bareCheck(data.workingFile());
     if (bareCheck.run(kLastYear) != size_t(checkConsistency(db, QStringLiteral("56"), year).findings.size()))
         std::fprintf(stderr, "consistency: the floor finds otherwise\n");
-    compareInTurns("consistency", titlesPerYear, runs, [&] { checkConsistency(db, QStringLiteral("56"), year); },
-                   [&] { bareCheck.run(kLastYear); });
-    measure("status", titlesPerYear, runs, [&] {
-        if (const auto message = buildStatusReport(db, kRegion, year))
-            std::fprintf(stderr, "status: %s\n", qPrintable(*message));
-    });
+    compareInTurns("consistency", titlesPerYear, runs, [&] { checkRegion(db); }, [&] { bareCheck.run(kLastYear); });
+    measure("status", titlesPerYear, runs, [&] { reportStatus(db); });
+}
+
+// How the reports grow from the smaller region to the larger one, the two checked in turns: a
+// load passing over the machine during one region's series would otherwise tilt the ratio.
+void measureGrowth(BenchRegion& smaller, BenchRegion& larger, int runs) {
+    BareConsistency bareSmaller(smaller.data.workingFile()), bareLarger(larger.data.workingFile());
+    const std::function<void()> steps[] = {
+        [&] { checkRegion(smaller.data.db()); }, [&] { checkRegion(larger.data.db()); },
+        [&] { bareSmaller.run(kLastYear); },      [&] { bareLarger.run(kLastYear); },
+        [&] { reportStatus(smaller.data.db()); }, [&] { reportStatus(larger.data.db()); }};
+    std::vector<double> wall[std::size(steps)];
+    for (int r = -1; r < runs; ++r)
+        for (size_t i = 0; i < std::size(steps); ++i)
+            if (const Timing t = timeOnce(steps[i]); r >= 0)
+                wall[i].push_back(t.wallMs);
+    std::printf("growth from %d to %d titles, the two in turns, medians of %d runs (wall ms):\n", smaller.titlesPerYear,
+                larger.titlesPerYear, runs);
+    const char* names[] = {"consistency", "  its floor", "status"};
+    for (size_t i = 0; i < std::size(names); ++i) {
+        const double from = median(wall[2 * i]), to = median(wall[2 * i + 1]);
+        std::printf("%-15s %9.1f %9.1f %7.2f\n", names[i], from, to, to / from);
+    }
+    std::fflush(stdout);
 }
 
 // The same region size on the server: the generated region replaces region 56 in the database.
@@ -565,14 +608,19 @@ int main(int argc, char* argv[]) {
         int titles;
         int runs;
     } regions[] = {{2000, runs}, {8000, std::max(3, runs / 2)}, {32000, std::max(3, runs / 3)}};
+    std::vector<std::unique_ptr<BenchRegion>> kept;
     for (const auto& region : regions) {
         if (region.titles > largest)
             continue;
-        if (!serverOnly)
-            measureRegion(region.titles, region.runs);
+        if (!serverOnly) {
+            kept.push_back(std::make_unique<BenchRegion>(region.titles));
+            measureRegion(*kept.back(), region.runs);
+        }
         if (!server.connection().isEmpty())
             measureServerRegion(region.titles, region.runs, server.connection());
     }
+    if (kept.size() == std::size(regions))
+        measureGrowth(*kept[1], *kept[2], runs);
     std::printf("load average %s\n", qPrintable(loadAverage()));
     return 0;
 }
